@@ -1,0 +1,98 @@
+"""Bakes an SVG drawing into PNG pages and an index of the sprites on them.
+
+The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `pivot` (from the sprite's
+top left), `place` (the pivot on the sheet) and `border` are in drawn pixels with y downwards.
+The one sprite of a drawing that is not a sheet has the empty name.
+"""
+
+import json
+import math
+import os
+from dataclasses import dataclass
+
+from . import atlas, raster
+from .drawing import Drawing, Part
+
+# A stroke's mitre and a blur reach beyond the measured outline, in drawn pixels.
+OUTLINE_REACH = 4
+FILTER_REACH = 96
+
+
+@dataclass
+class Sprite:
+    part: Part
+    canvas: raster.Canvas
+    area: raster.Area  # The painted pixels of the canvas.
+    pivot: tuple
+
+
+def paint_whole(drawing):
+    part = drawing.whole()
+    left, top, width, height = drawing.view_box
+    size = (max(1, round(width * part.scale)), max(1, round(height * part.scale)))
+    canvas = raster.paint(drawing.document(part, drawing.view_box), *size)
+    return Sprite(part, canvas, raster.Area(0, 0, *size), (-left, -top))
+
+
+def paint_part(drawing, part):
+    """Paints the part on a pixel grid that runs through its pivot, and trims it."""
+    sheet_left, sheet_top, *sheet_size = drawing.view_box
+    x, y, width, height = raster.measure(drawing.document(part, drawing.view_box), *sheet_size)
+    reach = FILTER_REACH if drawing.has_filters else OUTLINE_REACH
+    scale = part.scale
+    left = math.floor((sheet_left + x - reach - part.place[0]) * scale)
+    top = math.floor((sheet_top + y - reach - part.place[1]) * scale)
+    size = [math.ceil((length + 2 * reach) * scale) + 1 for length in (width, height)]
+    corner = (part.place[0] + left / scale, part.place[1] + top / scale)
+    canvas = raster.paint(drawing.document(part, (*corner, size[0] / scale, size[1] / scale)), *size)
+    # A part that paints nothing still marks a joint.
+    area = canvas.painted_area() or raster.Area(0, 0, 1, 1)
+    return Sprite(part, canvas, area, (-(left + area.x) / scale, -(top + area.y) / scale))
+
+
+def describe(sprite, page, x, y):
+    return {
+        "page": page,
+        "rect": [x, y, sprite.area.width, sprite.area.height],
+        "scale": sprite.part.scale,
+        "pivot": [round(value, 3) for value in sprite.pivot],
+        "place": sprite.part.place,
+        "border": sprite.part.border,
+    }
+
+
+def bake_whole(drawing):
+    sprite = paint_whole(drawing)
+    return [sprite.canvas], {"": describe(sprite, 0, 0, 0)}
+
+
+def bake_sheet(drawing):
+    sprites = [paint_part(drawing, part) for part in drawing.parts()]
+    page_sizes, spots = atlas.pack([(sprite.area.width, sprite.area.height) for sprite in sprites])
+    pages = [raster.Canvas(*size) for size in page_sizes]
+    entries = {}
+    for sprite, spot in zip(sprites, spots):
+        pages[spot.page].copy(sprite.canvas, sprite.area, spot.x, spot.y)
+        entries[sprite.part.name] = describe(sprite, spot.page, spot.x, spot.y)
+    return pages, entries
+
+
+def bake(source, target):
+    drawing = Drawing(source)
+    pages, entries = bake_sheet(drawing) if drawing.is_sheet else bake_whole(drawing)
+    page_paths = [f"{target}.{number}.png" for number in range(len(pages))]
+    for page, path in zip(pages, page_paths):
+        page.save(path)
+    index = {
+        "sheet": drawing.is_sheet,
+        "tile": drawing.is_tile,
+        "pages": [
+            {"file": os.path.basename(path), "size": [page.width, page.height]}
+            for page, path in zip(pages, page_paths)
+        ],
+        "sprites": entries,
+    }
+    index_path = target + ".sprites"
+    with open(index_path, "w", encoding="utf-8") as file:
+        json.dump(index, file)
+    return [*page_paths, index_path]

@@ -1,0 +1,55 @@
+"""Packs the parts of a sheet onto as few pages as possible, so that they draw in one batch."""
+
+import math
+from collections import namedtuple
+
+Spot = namedtuple("Spot", "page x y")
+
+PAGE_SIDE = 2048
+# Parts start on this grid, a whole cell apart, so that they stay apart in the first three halvings
+# of the page. The game samples no smaller copy of a sheet.
+CELL = 8
+
+
+def cells(length):
+    return math.ceil(length / CELL) + 1
+
+
+def lowest_spot(skyline, width):
+    starts = [x for x in range(len(skyline) - width + 1) if x == 0 or skyline[x] != skyline[x - 1]]
+    return min((max(skyline[x:x + width]), x) for x in starts)
+
+
+def pack_at_width(sizes, page_width):
+    """Drops the boxes, tallest first, to the lowest place of the first page with room. In cells."""
+    skylines = []
+    extents = []
+    spots = [None] * len(sizes)
+    for index in sorted(range(len(sizes)), key=lambda index: -sizes[index][1]):
+        width, height = sizes[index]
+        for page, skyline in enumerate(skylines):
+            y, x = lowest_spot(skyline, width)
+            if y + height < PAGE_SIDE // CELL:
+                break
+        else:
+            page, x, y = len(skylines), 0, 0
+            skylines.append([0] * page_width)
+            extents.append((0, 0))
+        skylines[page][x:x + width] = [y + height] * width
+        extents[page] = (max(extents[page][0], x + width), max(extents[page][1], y + height))
+        spots[index] = Spot(page, (x + 1) * CELL, (y + 1) * CELL)
+    return [((width + 1) * CELL, (height + 1) * CELL) for width, height in extents], spots
+
+
+def cost(packing):
+    pages, _ = packing
+    return len(pages), sum(width * height for width, height in pages)
+
+
+def pack(sizes):
+    """Returns the size of each page and the spot of each box, in pixels."""
+    boxes = [(cells(width), cells(height)) for width, height in sizes]
+    narrowest = max(width for width, _ in boxes)
+    widest = max(narrowest, PAGE_SIDE // CELL - 1)
+    widths = range(widest, narrowest - 1, -16)
+    return min((pack_at_width(boxes, width) for width in widths), key=cost)
