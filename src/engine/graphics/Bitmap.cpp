@@ -1,0 +1,52 @@
+#include "engine/graphics/Bitmap.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kOpaque = 255;
+
+std::uint8_t Scaled(std::uint8_t channel, std::uint8_t alpha) {
+  return static_cast<std::uint8_t>(((channel * alpha) + (kOpaque / 2)) / kOpaque);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(height) {
+  const bool sidesFit = std::min(width, height) >= 0 && std::max(width, height) <= kLargestSide;
+  if (!sidesFit || std::int64_t{width} * height > kMostPixels) {
+    throw std::runtime_error(fmt::format("A picture of {}x{} pixels is too large", width, height));
+  }
+  _pixels.assign(IndexOf(0, height), fill);
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+  if (x < 0 || y < 0 || x > _width - source._width || y > _height - source._height) {
+    throw std::out_of_range("The pasted picture does not fit");
+  }
+  for (int row = 0; row < source._height; ++row) {
+    std::ranges::copy(source.Row(row), Row(y + row).begin() + x);
+  }
+}
+
+void Bitmap::FlipVertically() {
+  for (int y = 0; y < _height / 2; ++y) {
+    std::ranges::swap_ranges(Row(y), Row(_height - 1 - y));
+  }
+}
+
+void Bitmap::Premultiply() {
+  for (Pixel& pixel : _pixels) {
+    if (pixel.a != kOpaque) {
+      pixel.r = Scaled(pixel.r, pixel.a);
+      pixel.g = Scaled(pixel.g, pixel.a);
+      pixel.b = Scaled(pixel.b, pixel.a);
+    }
+  }
+}
+
+}  // namespace engine
