@@ -17,6 +17,8 @@ import zlib
 # A source's extension, and the package or module beside this file that bakes it.
 BAKERS = {
     ".svg": "pictures",
+    ".abc": "sounds",
+    ".sox": "sounds",
 }
 
 LEDGER = "ledger.json"
