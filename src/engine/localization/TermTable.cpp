@@ -1,0 +1,48 @@
+#include "engine/localization/TermTable.h"
+
+#include "engine/content/ContentFiles.h"
+#include "engine/localization/Language.h"
+
+namespace engine {
+namespace {
+
+Term ReadTerm(const Node& node) {
+  Term term;
+  for (const auto& [code, translation] : node.Entries()) {
+    if (Language::WithCode(code) == nullptr) {
+      translation.Fail("unknown language code '" + code + "'");
+    }
+    term.translations.emplace(code, translation.Text());
+  }
+  if (!term.translations.contains(Language::English().code)) {
+    node.Fail("a term needs an English translation");
+  }
+  return term;
+}
+
+}  // namespace
+
+const std::string& Term::In(std::string_view code) const {
+  for (const std::string_view candidate : {code, WithoutRegion(code)}) {
+    if (const auto found = translations.find(candidate); found != translations.end()) {
+      return found->second;
+    }
+  }
+  return translations.at(std::string(Language::English().code));
+}
+
+Ref<TermTable> TermTable::Load(const std::string& address) {
+  const Node document = ContentFiles::Document(address);
+  const Ref<TermTable> table = Make<TermTable>();
+  for (const auto& [name, translations] : document.Entries()) {
+    table->_terms.emplace(name, ReadTerm(translations));
+  }
+  return table;
+}
+
+const Term* TermTable::Find(std::string_view term) const {
+  const auto found = _terms.find(term);
+  return found != _terms.end() ? &found->second : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/text/layout/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/fonts/Typeface.h"
+#include "engine/text/layout/LineBreaks.h"
+#include "engine/text/layout/ShapedText.h"
+
+namespace engine {
+namespace {
+
+// In ems. All faces share them, so that a line sits alike in every language.
+constexpr float kAscent = 0.99F;
+constexpr float kLineHeight = 1.25F;
+constexpr float kUnderlineTop = -0.13F;
+constexpr float kUnderlineBottom = -0.2F;
+
+constexpr int kFittingSteps = 8;
+/// In canvas units, for rounding.
+constexpr float kFittingTolerance = 0.1F;
+
+std::vector<LineSpan> LinesOf(const ShapedText& text, const TextFormat& format, float width) {
+  const bool wraps = format.wrap && format.fontSize > 0;
+  return BreakLines(text, wraps ? width / format.fontSize : std::numeric_limits<float>::max());
+}
+
+Vec2 SizeOf(const std::vector<LineSpan>& lines, const TextFormat& format) {
+  const float width = std::ranges::max(lines, {}, &LineSpan::width).width;
+  const float height =
+      kLineHeight * (1 + (static_cast<float>(lines.size() - 1) * format.lineSpacing));
+  return Vec2(width, height) * format.fontSize;
+}
+
+bool Fits(const ShapedText& text, const TextFormat& format, Vec2 room) {
+  const std::vector<LineSpan> lines = LinesOf(text, format, room.x);
+  const Vec2 excess = SizeOf(lines, format) - room;
+  return std::max(excess.x, excess.y) <= kFittingTolerance &&
+         std::ranges::none_of(lines, &LineSpan::splitsWord);
+}
+
+TextFormat Fitted(const ShapedText& text, TextFormat format, Vec2 room) {
+  if (!format.shrinkToFit || Fits(text, format, room)) {
+    return format;
+  }
+  float tooLarge = format.fontSize;
+  float fitting = std::min(format.minFontSize, tooLarge);
+  for (int step = 0; step < kFittingSteps; ++step) {
+    format.fontSize = (fitting + tooLarge) / 2;
+    (Fits(text, format, room) ? fitting : tooLarge) = format.fontSize;
+  }
+  format.fontSize = fitting;
+  return format;
+}
+
+/// The share of the spare room that lies left of the lines, and above them.
+Vec2 SharesOf(TextAlignment alignment) {
+  constexpr int kColumns = 3;
+  const int column = static_cast<int>(alignment) % kColumns;
+  const int row = static_cast<int>(alignment) / kColumns;
+  return Vec2(column, row) / 2.0F;
+}
+
+/// `box` is in ems from `pen`.
+void AddQuad(TextLayout& layout, CharacterQuad quad, Vec2 pen, Rect box) {
+  const Vec2 low = pen + box.min * layout.fontSize;
+  const Vec2 high = pen + box.max * layout.fontSize;
+  quad.vertices = {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)};
+  layout.quads.push_back(quad);
+}
+
+void AddGlyph(TextLayout& layout, const ShapedGlyph& glyph, const CharacterStyle& style, Vec2 pen) {
+  CharacterQuad quad{.character = glyph.character, .line = layout.lines.size() - 1};
+  if (style.underlined && glyph.advance > 0) {
+    AddQuad(layout, quad, pen, Rect{{0, kUnderlineBottom}, {glyph.advance, kUnderlineTop}});
+  }
+  const Rect ink = glyph.face->InkBox(glyph.index);
+  if (!ink.IsEmpty()) {
+    quad.face = glyph.face;
+    quad.glyph = glyph.index;
+    AddQuad(layout, quad, pen + glyph.offset * layout.fontSize, ink);
+  }
+  if (style.link) {
+    const Rect line = layout.lines.back().bounds;
+    const float right = pen.x + (glyph.advance * layout.fontSize);
+    const Rect bounds{{pen.x, line.min.y}, {right, line.max.y}};
+    layout.linkAreas.push_back({.link = *style.link, .bounds = bounds});
+  }
+}
+
+void AddLine(TextLayout& layout, const ShapedText& text, const LineSpan& line, Vec2 topLeft) {
+  const Vec2 size = Vec2(line.width, kLineHeight) * layout.fontSize;
+  Vec2 pen(topLeft.x, topLeft.y - (kAscent * layout.fontSize));
+  const Rect bounds = Rect::FromSize(topLeft - Vec2(0, size.y), size);
+  layout.lines.push_back({.baseline = pen.y, .bounds = bounds});
+  // A line's glyphs keep the left-to-right order that they have in the whole paragraph.
+  for (const ShapedGlyph& glyph : text.paragraphs[line.paragraph].glyphs) {
+    if (glyph.character >= line.begin && glyph.character < line.end) {
+      AddGlyph(layout, glyph, text.source.styles[glyph.character], pen);
+      pen.x += glyph.advance * layout.fontSize;
+    }
+  }
+}
+
+}  // namespace
+
+TextLayout TextLayout::Arrange(const ShapedText& text, const TextFormat& format, Rect box) {
+  const Vec2 room = box.Size();
+  const TextFormat fitted = Fitted(text, format, room);
+  const std::vector<LineSpan> lines = LinesOf(text, fitted, room.x);
+  const Vec2 shares = SharesOf(format.alignment);
+
+  TextLayout layout;
+  layout.fontSize = fitted.fontSize;
+  layout.characterCount = text.characters.size();
+  float top = box.max.y - (shares.y * (room.y - SizeOf(lines, fitted).y));
+  for (const LineSpan& line : lines) {
+    const float share = text.paragraphs[line.paragraph].rightToLeft ? 1 - shares.x : shares.x;
+    const float left = box.min.x + (share * (room.x - (line.width * layout.fontSize)));
+    AddLine(layout, text, line, {left, top});
+    top -= kLineHeight * format.lineSpacing * layout.fontSize;
+  }
+  return layout;
+}
+
+Vec2 TextLayout::Measure(const ShapedText& text, const TextFormat& format, float width) {
+  return SizeOf(LinesOf(text, format, width), format);
+}
+
+}  // namespace engine
