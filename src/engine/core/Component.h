@@ -40,6 +40,9 @@ class Component : public Object {
   /// Lower numbers wake, start and run earlier.
   virtual int ExecutionOrder() const { return 0; }
 
+  /// Once, when it comes into a scene with its fields set, active or not, before anything wakes.
+  virtual void WhenCreated() {}
+
   /// Once, when its object is first active, enabled or not. All that are loaded or activated
   /// together wake before the first of them is enabled.
   virtual void WhenAwake() {}
@@ -54,6 +57,11 @@ class Component : public Object {
 
   /// Only for one that has woken. What is destroyed together with it can still be used here.
   virtual void WhenDestroyed() {}
+
+  /// These two also reach components that are disabled or inactive. The second follows a child
+  /// being added, removed, reordered or switched.
+  virtual void WhenParentChanged(bool /*keptWorldPlace*/) {}
+  virtual void WhenChildrenChanged() {}
 
   virtual void WhenFocusChanged(bool /*focused*/) {}
   virtual void WhenPauseChanged(bool /*paused*/) {}
@@ -72,6 +80,7 @@ class Component : public Object {
   friend class Routine;
   friend class World;
 
+  void CreateIfDue();
   void WakeIfDue();
   void RefreshRunning();
   void NotifyDestruction();
@@ -82,6 +91,7 @@ class Component : public Object {
   std::vector<std::weak_ptr<detail::Coroutine>> _routines;
   std::optional<CancellationSource> _destruction;
   bool _enabled = true;
+  bool _created = false;
   bool _awake = false;
   bool _running = false;
   bool _started = false;

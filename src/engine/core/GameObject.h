@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,9 @@ class GameObject final : public Transform {
 
   void CollectComponents(Search search, std::vector<Component*>& found) const;
   void Detach();
+  void Settle(bool keptWorldPlace);
+  void NotifyChildrenChanged();
+  void CallCreated(const std::function<void(Component&)>& hook);
   void RefreshActivity();
   void SpreadActivity(std::vector<Pinned<Component>>& affected);
   void NotifyDestruction();
