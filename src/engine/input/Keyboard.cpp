@@ -1,0 +1,20 @@
+#include "engine/input/Keyboard.h"
+
+namespace engine {
+
+void Keyboard::Press(Key key) {
+  _next.pressed.insert(key);
+  _next.held.insert(key);
+}
+
+void Keyboard::Release(Key key) {
+  _next.held.erase(key);
+}
+
+void Keyboard::BeginFrame() {
+  _current = _next;
+  _next.pressed.clear();
+  _next.typed.clear();
+}
+
+}  // namespace engine
