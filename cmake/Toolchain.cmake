@@ -28,3 +28,6 @@ if(TREKKO_SANITIZE)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# libstdc++ 12 trips over one of its own deprecations inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)

@@ -23,13 +23,16 @@ class ContentFiles {
   /// The full path of a file such as "run/coin.png". A path that climbs out finds nothing.
   static std::optional<std::string> Locate(std::string_view file);
 
+  /// Whether a file of any kind has this address.
+  static bool HasAnyFile(std::string_view address);
+
   /// The bytes of that file; a `ContentError` when there is none.
   static std::string Read(std::string_view file);
 
   /// The files below `folder` whose names end so, as "run/coin.png", sorted. It walks the disk.
   static std::vector<std::string> List(std::string_view folder, std::string_view ending);
 
-  /// The files called `fileName` in the top folders, as addresses, sorted.
+  /// The files called `fileName` in the top folders, as addresses, in a fixed order.
   static std::vector<std::string> InEveryFeature(std::string_view fileName);
 
   /// The YAML file at an address with all reuse worked out. "chunks/loop?world=forest&size=2"
@@ -37,8 +40,9 @@ class ContentFiles {
   static Node Document(std::string_view address);
   static bool HasDocument(std::string_view address);
 
-  /// Gives an address to a mapping that stands where an address is expected.
-  static std::string AddressOfInline(const Node& document);
+  /// Gives an address to a mapping that stands where an address is expected. Where it lacks a
+  /// `type` and `defaultType` is not empty, it gets that.
+  static std::string AddressOfInline(const Node& document, const std::string& defaultType = {});
 
   /// Serves a text as the YAML file of an address, ahead of the folders.
   static void Define(const std::string& address, std::string_view yaml);

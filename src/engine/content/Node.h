@@ -68,6 +68,8 @@ class Node {
 
   static Node At(std::shared_ptr<const std::string> file, int line);
   std::shared_ptr<Data> BlankHere() const;
+  template <class Value>
+  Node With(Value value) const;
 
   std::shared_ptr<const Data> _data;
 };

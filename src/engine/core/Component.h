@@ -85,7 +85,7 @@ class Component : public Object {
   void RefreshRunning();
   void NotifyDestruction();
   void Die();
-  void AdoptRoutine(std::weak_ptr<detail::Coroutine> routine);
+  void AdoptRoutine(const std::shared_ptr<detail::Coroutine>& routine);
 
   Ref<GameObject> _owner;
   std::vector<std::weak_ptr<detail::Coroutine>> _routines;

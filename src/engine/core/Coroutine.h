@@ -46,7 +46,7 @@ struct ValueOutcome : Outcome {
 };
 
 /// The outside view of a coroutine, which stays valid after the coroutine has ended.
-struct Coroutine {
+struct Coroutine : std::enable_shared_from_this<Coroutine> {
   std::coroutine_handle<> handle;  ///< Null once it has ended.
   std::shared_ptr<Outcome> outcome;
   Link<Hold::Pin> self;  ///< The object whose member it is.

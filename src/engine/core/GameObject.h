@@ -114,13 +114,14 @@ class GameObject final : public Transform {
   explicit GameObject(std::string name) : _name(std::move(name)) {}
 
   void CollectComponents(Search search, std::vector<Component*>& found) const;
+  void JoinTo(GameObject* parent, Scene& otherwise);
   void Detach();
-  void Settle(bool keptWorldPlace);
+  void Settle(const Ref<GameObject>& oldParent, Keep keep);
   void NotifyChildrenChanged();
   void CallCreated(const std::function<void(Component&)>& hook);
   void RefreshActivity();
   void SpreadActivity(std::vector<Pinned<Component>>& affected);
-  void NotifyDestruction();
+  void Doom(std::vector<Pinned<Component>>& doomed);
   void Die();
 
   std::string _name;

@@ -25,7 +25,7 @@ class Task<void> {
   bool IsDone() const { return !_outcome || _outcome->IsDone(); }
   bool Succeeded() const { return !_outcome || (_outcome->IsDone() && !_outcome->Error()); }
 
-  /// Calls back when it is done in any way, or at once.
+  /// Calls back when it is done in any way, or at once. Keep the task of a wait until then.
   void Then(std::function<void()> continuation) const;
 
   /// Throws what the finished task threw.

@@ -26,7 +26,7 @@ Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 /// Until one is done in any way; gives its index.
-Task<int> WhenAny(const std::vector<Task<>>& tasks);
+Task<int> WhenAny(std::vector<Task<>> tasks);
 
 /// Stops waiting when the token is cancelled. The task itself goes on.
 Task<> UntilDone(Task<> task, CancellationToken token);

@@ -16,7 +16,6 @@ class World {
 
   /// The scene that new objects go to. Before the first load it is a nameless, empty one.
   static Scene& ActiveScene();
-  static void SetActiveScene(Scene& scene);
 
   /// Holds what is kept across scene loads. It is not among `LoadedScenes`.
   static Scene& PersistentScene();
@@ -57,7 +56,9 @@ class World {
   friend class GameObject;
 
   static World& Current();
+  static int OrderOf(const Pinned<Component>& component);
   static void Wake(std::vector<Pinned<Component>> components);
+  static void Destroy(const std::vector<Pinned<GameObject>>& trees);
 
   void RunHooks(Phase phase);
   void StartPending();
@@ -68,6 +69,7 @@ class World {
   void NotifyQuit();
   void DestroyEverything();
   static void DestroyRoots(Scene& scene);
+  static void NotifyAll(const std::function<void(Component&)>& hook);
 
   std::vector<Ref<Scene>> _scenes;
   Ref<Scene> _persistent;
