@@ -14,6 +14,8 @@ class AppFolders {
   static std::filesystem::path TemporaryCache();
   /// The preference store, apart from the persistent files so that clearing those keeps it.
   static std::filesystem::path PreferenceFiles();
+  /// What the device itself remembers about this install.
+  static std::filesystem::path Device();
   /// Read-only files shipped with the app.
   static std::filesystem::path StreamingAssets();
 };

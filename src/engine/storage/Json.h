@@ -41,7 +41,7 @@ class Json {
   Json(const char* value);
   Json(std::string value);
   template <class T>
-  Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}
+  Json(const std::optional<T>& value);
 
   static Json Array();
   static Json Array(std::initializer_list<Json> items);
@@ -105,5 +105,8 @@ struct JsonMember {
 
   bool operator==(const JsonMember& other) const = default;
 };
+
+template <class T>
+Json::Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}
 
 }  // namespace engine

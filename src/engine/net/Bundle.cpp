@@ -1,0 +1,76 @@
+#include "engine/net/Bundle.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "engine/content/ContentFiles.h"
+#include "engine/core/App.h"
+#include "engine/core/Workers.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Zip.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FindScenes(const fs::path& folder) {
+  std::vector<std::string> scenes;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().string().ends_with(".scene.yaml")) {
+      scenes.push_back(entry.path().lexically_relative(folder).replace_extension().string());
+    }
+  }
+  std::ranges::sort(scenes);
+  return scenes;
+}
+
+}  // namespace
+
+Task<Ref<Bundle>> Bundle::LoadFromFile(std::string name, fs::path file) {
+  try {
+    const fs::path folder = Files::Inside(AppFolders::TemporaryCache() / "bundles", name);
+    co_await RunOnWorker([file, folder] { Unpack(Files::Read(file), folder); });
+    co_return Make<Bundle>(name, folder);
+  } catch (const std::exception& error) {
+    Log::Warning("[Bundle] {}", error.what());
+    co_return nullptr;
+  }
+}
+
+Bundle::Bundle(std::string name, fs::path folder)
+    : _name(std::move(name)), _folder(std::move(folder)), _scenePaths(FindScenes(_folder)) {
+  ContentFiles::Mount(_folder.string());
+}
+
+Bundle::~Bundle() {
+  if (App::Exists() && !App::Current().IsQuitting()) {
+    Guarded([this] { Unload(); });
+  }
+}
+
+void Bundle::Unload() {
+  if (std::exchange(_mounted, false)) {
+    ContentFiles::Unmount(_folder.string());
+  }
+}
+
+void Bundle::Unpack(std::string_view archive, const fs::path& folder) {
+  // Two downloads of one bundle would share the draft folder.
+  static std::mutex oneAtATime;
+  const std::scoped_lock lock(oneAtATime);
+
+  const fs::path draft = folder.string() + ".draft";
+  Files::Delete(draft);
+  Zip::UnpackInto(archive, draft);
+  Files::Delete(folder);
+  std::error_code error;
+  fs::rename(draft, folder, error);
+  if (error) {
+    throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+  }
+}
+
+}  // namespace engine

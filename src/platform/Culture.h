@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// A language with its script and region, named by a tag such as "pt-BR" or "sr-Latn-RS".
+class Culture {
+ public:
+  explicit Culture(std::string tag = "en-US");
+
+  /// From a desktop locale name such as "pt_BR.UTF-8"; "C" and the like give "en-US".
+  static Culture FromSystemName(std::string_view name);
+
+  const std::string& Name() const { return _tag; }
+  /// The tag's first part: "pt", "fil".
+  std::string Language() const;
+  /// The two-letter region, or empty.
+  std::string Region() const;
+  /// The ISO 639-2 code, "por"; "und" for a language that is not known here.
+  std::string ThreeLetterLanguage() const;
+
+ private:
+  std::string _tag;
+};
+
+}  // namespace platform
