@@ -1,6 +1,6 @@
 """Bakes an SVG drawing into PNG pages and an index of the sprites on them.
 
-The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `pivot` (from the sprite's
+The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `size`, `pivot` (from the
 top left), `place` (the pivot on the sheet) and `border` are in drawn pixels with y downwards.
 The one sprite of a drawing that is not a sheet has the empty name.
 """
@@ -23,6 +23,7 @@ class Sprite:
     part: Part
     canvas: raster.Canvas
     area: raster.Area  # The painted pixels of the canvas.
+    size: tuple
     pivot: tuple
 
 
@@ -31,7 +32,7 @@ def paint_whole(drawing):
     left, top, width, height = drawing.view_box
     size = (max(1, round(width * part.scale)), max(1, round(height * part.scale)))
     canvas = raster.paint(drawing.document(part, drawing.view_box), *size)
-    return Sprite(part, canvas, raster.Area(0, 0, *size), (-left, -top))
+    return Sprite(part, canvas, raster.Area(0, 0, *size), (width, height), (-left, -top))
 
 
 def paint_part(drawing, part):
@@ -47,14 +48,15 @@ def paint_part(drawing, part):
     canvas = raster.paint(drawing.document(part, (*corner, size[0] / scale, size[1] / scale)), *size)
     # A part that paints nothing still marks a joint.
     area = canvas.painted_area() or raster.Area(0, 0, 1, 1)
-    return Sprite(part, canvas, area, (-(left + area.x) / scale, -(top + area.y) / scale))
+    pivot = (-(left + area.x) / scale, -(top + area.y) / scale)
+    return Sprite(part, canvas, area, (area.width / scale, area.height / scale), pivot)
 
 
 def describe(sprite, page, x, y):
     return {
         "page": page,
         "rect": [x, y, sprite.area.width, sprite.area.height],
-        "scale": sprite.part.scale,
+        "size": [round(value, 3) for value in sprite.size],
         "pivot": [round(value, 3) for value in sprite.pivot],
         "place": sprite.part.place,
         "border": sprite.part.border,
@@ -85,7 +87,6 @@ def bake(source, target):
         page.save(path)
     index = {
         "sheet": drawing.is_sheet,
-        "tile": drawing.is_tile,
         "pages": [
             {"file": os.path.basename(path), "size": [page.width, page.height]}
             for page, path in zip(pages, page_paths)

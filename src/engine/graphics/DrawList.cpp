@@ -1,0 +1,132 @@
+#include "engine/graphics/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Maths.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+/// Rounding must not make a picture that is shown once wrap around at its edge.
+constexpr float kRepeatTolerance = 0.001F;
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * UINT8_MAX));
+}
+
+Pixel Premultiplied(Color color) {
+  const float alpha = Clamp01(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
+}
+
+bool Repeats(std::span<const Vertex> vertices, int axis) {
+  return std::ranges::any_of(vertices, [axis](const Vertex& vertex) {
+    return vertex.uv[axis] < -kRepeatTolerance || vertex.uv[axis] > 1 + kRepeatTolerance;
+  });
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screenSize, Color background) {
+  _screenSize = screenSize;
+  _background = background;
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  SetView({});
+}
+
+void DrawList::SetView(const Affine& worldToScreen) {
+  _worldToScreen = worldToScreen;
+  _localToScreen = worldToScreen;
+  _clips.assign(1, Rect{Vec2(), _screenSize});
+  SetMaterial(nullptr);
+}
+
+void DrawList::SetTransform(const Affine& localToWorld) {
+  _localToScreen = _worldToScreen * localToWorld;
+}
+
+void DrawList::SetMaterial(const Ref<Material>& material) {
+  _tint = material ? material->GetColor() : Color::White();
+  _grey = material ? Clamp01(material->Grey()) : 0;
+}
+
+void DrawList::PushClip(const Rect& area) {
+  _clips.push_back(_clips.back().Intersection(area.Transformed(_localToScreen)));
+}
+
+void DrawList::PopClip() {
+  if (_clips.size() > 1) {
+    _clips.pop_back();
+  }
+}
+
+float DrawList::PixelsPerUnit() const {
+  return std::max(glm::length(Vec2(_localToScreen.x)), glm::length(Vec2(_localToScreen.y)));
+}
+
+bool DrawList::Shows(const Rect& area) const {
+  return !_clips.back().IsEmpty() && area.Transformed(_localToScreen).Overlaps(_clips.back());
+}
+
+void DrawList::AddTriangles(const Ref<Texture>& texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  if (!AddVisibleVertices(vertices)) {
+    return;
+  }
+  BatchFor(texture, vertices).indexCount += indices.size();
+  for (const int index : indices) {
+    _indices.push_back(first + index);
+  }
+}
+
+void DrawList::AddQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
+  for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
+    AddTriangles(texture, vertices.first(4), kQuadIndices);
+  }
+}
+
+void DrawList::AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color) {
+  const std::array<Vertex, 4> corners{{{area.min, uv.min, color},
+                                       {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+                                       {area.max, uv.max, color},
+                                       {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
+  AddQuads(texture, corners);
+}
+
+bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
+  const std::size_t first = _vertices.size();
+  Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
+  bool hasInk = false;
+  for (const Vertex& vertex : vertices) {
+    const Vec2 position = _localToScreen.Point(vertex.position);
+    _vertices.push_back({position, vertex.uv, Premultiplied(vertex.color * _tint), _grey});
+    covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
+    hasInk = hasInk || _vertices.back().color.a > 0;
+  }
+  if (hasInk && !covered.Intersection(_clips.back()).IsEmpty()) {
+    return true;
+  }
+  _vertices.resize(first);
+  return false;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
+  if (_batches.empty() || _batches.back().texture != texture ||
+      _batches.back().clip != _clips.back()) {
+    _batches.push_back({.texture = texture, .clip = _clips.back(), .firstIndex = _indices.size()});
+  }
+  Batch& batch = _batches.back();
+  batch.repeatsX = batch.repeatsX || Repeats(vertices, 0);
+  batch.repeatsY = batch.repeatsY || Repeats(vertices, 1);
+  return batch;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vectors.h"
+#include "engine/graphics/Bitmap.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;  ///< From the texture's bottom left. Outside 0 to 1 the texture repeats.
+  Color color;
+};
+
+/// The triangles of one frame, back to front, gathered into as few batches as possible. Shapes are
+/// given in the space of the current transform; an empty texture draws plain colour.
+class DrawList {
+ public:
+  static inline const Rect kWholeTexture{{0, 0}, {1, 1}};
+
+  /// A vertex as the display takes it.
+  struct ScreenVertex {
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;  ///< Premultiplied.
+    float grey = 0;
+  };
+
+  /// A run of indices that is one draw call.
+  struct Batch {
+    Ref<Texture> texture;
+    Rect clip;
+    bool repeatsX = false;
+    bool repeatsY = false;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+  };
+
+  /// Empties the list for a screen of that many pixels.
+  void Begin(Vec2 screenSize, Color background);
+  /// Maps the world onto the screen, and resets the transform, the material and the clipping.
+  void SetView(const Affine& worldToScreen);
+
+  void SetTransform(const Affine& localToWorld);
+  /// Empty for the plain look.
+  void SetMaterial(const Ref<Material>& material);
+  /// Until `PopClip`, nothing is drawn outside the upright screen rectangle around `area`.
+  void PushClip(const Rect& area);
+  void PopClip();
+
+  /// Screen pixels per unit of the current transform.
+  float PixelsPerUnit() const;
+  /// False when nothing inside `area` could be seen.
+  bool Shows(const Rect& area) const;
+
+  /// Three indices into `vertices` make a triangle; either side of it shows.
+  void AddTriangles(const Ref<Texture>& texture, std::span<const Vertex> vertices,
+                    std::span<const int> indices);
+  /// Four vertices, in order around its edge, make a quad.
+  void AddQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
+  void AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
+
+  Vec2 ScreenSize() const { return _screenSize; }
+  Color Background() const { return _background; }
+  const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return _indices; }
+  const std::vector<Batch>& Batches() const { return _batches; }
+
+ private:
+  /// Drops the vertices again, and returns false, when they cannot be seen.
+  bool AddVisibleVertices(std::span<const Vertex> vertices);
+  Batch& BatchFor(const Ref<Texture>& texture, std::span<const Vertex> vertices);
+
+  Vec2 _screenSize;
+  Color _background;
+  Affine _worldToScreen;
+  Affine _localToScreen;
+  Color _tint;
+  float _grey = 0;
+  std::vector<Rect> _clips{Rect()};
+  std::vector<ScreenVertex> _vertices;
+  std::vector<std::uint32_t> _indices;
+  std::vector<Batch> _batches;
+};
+
+}  // namespace engine

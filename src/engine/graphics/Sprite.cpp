@@ -1,0 +1,100 @@
+#include "engine/graphics/Sprite.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/content/Assets.h"
+#include "engine/graphics/DrawList.h"
+
+namespace engine {
+namespace {
+
+/// Texels of the empty space around a part that are drawn with it. Without them its edge would be
+/// cut by the triangles' own edge, which is jagged.
+constexpr float kAtlasMargin = 4;
+/// More tiles than this along one side can only be a mistake in a size.
+constexpr float kMostTiles = 256;
+
+Rect Grown(const Rect& rect, Vec2 fraction) {
+  const Vec2 growth = rect.Size() * fraction;
+  return {rect.min - growth, rect.max + growth};
+}
+
+/// The four lines each way that cut a rectangle into nine.
+std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 before, Vec2 after) {
+  return {rect.min, rect.min + before, rect.max - after, rect.max};
+}
+
+Rect Cell(const std::array<Vec2, 4>& cuts, int column, int row) {
+  return {{cuts.at(column).x, cuts.at(row).y}, {cuts.at(column + 1).x, cuts.at(row + 1).y}};
+}
+
+}  // namespace
+
+Ref<Sprite> Sprite::Load(const std::string& address) {
+  const std::size_t mark = address.find('#');
+  const std::string partName = mark == std::string::npos ? "" : address.substr(mark + 1);
+  return Make<Sprite>(Assets::Load<SpriteSheet>(address.substr(0, mark)), partName);
+}
+
+Sprite::Sprite(const Ref<Texture>& texture, Vec2 pivot) {
+  _part.texture = texture;
+  _part.uv = DrawList::kWholeTexture;
+  _part.bounds = Rect::FromSize(-pivot * texture->Size(), texture->Size());
+  SetName(texture->Name());
+}
+
+Sprite::Sprite(Ref<SpriteSheet> sheet, std::string_view partName)
+    : _sheet(std::move(sheet)), _part(_sheet->Part(partName)) {}
+
+Rect Sprite::BoundsInUnits() const {
+  return {_part.bounds.min / kPixelsPerUnit, _part.bounds.max / kPixelsPerUnit};
+}
+
+void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
+  const Texture& texture = *_part.texture;
+  const Vec2 margin = texture.IsAtlas() ? kAtlasMargin / (Uv().Size() * texture.Size()) : Vec2();
+  list.AddQuad(_part.texture, Grown(area, margin), Grown(Uv(), margin), color);
+}
+
+void Sprite::DrawSliced(DrawList& list, const Rect& area, Color color, float unitsPerPixel) const {
+  if (area.IsEmpty()) {
+    return;
+  }
+  const Vec2 before(_part.border[0], _part.border[3]);
+  const Vec2 after(_part.border[2], _part.border[1]);
+  // Both ways alike, so that round corners stay round.
+  const Vec2 room = area.Size() / glm::max(before + after, Vec2(1));
+  const float thickness = std::min({unitsPerPixel, room.x, room.y});
+  const Vec2 uvPerPixel = Uv().Size() / Size();
+  const std::array<Vec2, 4> cuts = Cuts(area, before * thickness, after * thickness);
+  const std::array<Vec2, 4> uvCuts = Cuts(Uv(), before * uvPerPixel, after * uvPerPixel);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (const Rect cell = Cell(cuts, column, row); !cell.IsEmpty()) {
+        list.AddQuad(_part.texture, cell, Cell(uvCuts, column, row), color);
+      }
+    }
+  }
+}
+
+void Sprite::DrawTiled(DrawList& list, const Rect& area, Color color, float unitsPerPixel) const {
+  const Vec2 tileSize = Size() * unitsPerPixel;
+  const Vec2 tiles = area.Size() / tileSize;
+  if (!_part.texture->IsAtlas()) {
+    list.AddQuad(_part.texture, area, {Vec2(), tiles}, color);
+    return;
+  }
+  const Vec2i count = glm::ceil(glm::min(tiles, Vec2(kMostTiles)));
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const Vec2 index(column, row);
+      const Vec2 shown = glm::min(tiles - index, Vec2(1));
+      list.AddQuad(_part.texture, Rect::FromSize(area.min + index * tileSize, shown * tileSize),
+                   Rect::FromSize(Uv().min, shown * Uv().Size()), color);
+    }
+  }
+}
+
+}  // namespace engine

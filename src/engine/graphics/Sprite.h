@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vectors.h"
+#include "engine/graphics/SpriteSheet.h"
+
+namespace engine {
+
+class DrawList;
+
+/// A picture with a pivot: "run/pickups/coin", "forest/things#acorn" or "bus#body@blue". Lengths
+/// are drawn pixels, with y upwards.
+class Sprite : public Asset {
+ public:
+  static constexpr float kPixelsPerUnit = 100;
+
+  static Ref<Sprite> Load(const std::string& address);
+
+  /// The whole texture, under its name. `pivot` is a fraction of its size from the bottom left.
+  explicit Sprite(const Ref<Texture>& texture, Vec2 pivot = Vec2(0.5F));
+  Sprite(Ref<SpriteSheet> sheet, std::string_view partName);
+
+  Vec2 Size() const { return _part.bounds.Size(); }
+  /// Around the pivot.
+  const Rect& Bounds() const { return _part.bounds; }
+  /// The same in world units.
+  Rect BoundsInUnits() const;
+  /// A fraction of the size, from the bottom left.
+  Vec2 Pivot() const { return -_part.bounds.min / Size(); }
+  /// The left, top, right and bottom edges that slicing does not stretch.
+  Vec4 Border() const { return _part.border; }
+  /// Where the pivot lies on the sheet, from the sheet's origin.
+  Vec2 Place() const { return _part.place; }
+  const Ref<Texture>& GetTexture() const { return _part.texture; }
+  const Rect& Uv() const { return _part.uv; }
+
+  /// Stretches the picture over `area`, which may run backwards to mirror it.
+  void Draw(DrawList& list, const Rect& area, Color color) const;
+  /// Keeps the border `unitsPerPixel` thick, or thinner where it does not fit.
+  void DrawSliced(DrawList& list, const Rect& area, Color color, float unitsPerPixel = 1) const;
+  /// Repeats the picture from the area's bottom left corner.
+  void DrawTiled(DrawList& list, const Rect& area, Color color, float unitsPerPixel = 1) const;
+
+ private:
+  Ref<SpriteSheet> _sheet;
+  SheetPart _part;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/graphics/SpriteSheet.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/content/Codec.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/Node.h"
+
+namespace engine {
+namespace {
+
+/// The index counts y downwards, as a drawing does.
+SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
+  SheetPart part;
+  part.texture = pages.at(node["page"].AsInt());
+
+  const Vec2 pageSize = part.texture->Size();
+  const auto rect = ReadValue<Vec4>(node["rect"]);
+  const Vec2 bakedSize(rect[2], rect[3]);
+  const Vec2 bottomLeft(rect.x, pageSize.y - rect.y - bakedSize.y);
+  part.uv = Rect::FromSize(bottomLeft / pageSize, bakedSize / pageSize);
+
+  const auto size = ReadValue<Vec2>(node["size"]);
+  const auto pivot = ReadValue<Vec2>(node["pivot"]);
+  part.bounds = Rect::FromSize({-pivot.x, pivot.y - size.y}, size);
+  part.border = ReadValue<Vec4>(node["border"]);
+  part.place = ReadValue<Vec2>(node["place"]) * Vec2(1, -1);
+  return part;
+}
+
+}  // namespace
+
+Ref<SpriteSheet> SpriteSheet::Load(const std::string& address) {
+  const std::string indexFile = address + ".sprites";
+  const std::optional<std::string> indexPath = ContentFiles::Locate(indexFile);
+  if (!indexPath) {
+    throw ContentError(fmt::format("there is no picture \"{}\"", address));
+  }
+  // Locating the source marks it as used for the content check.
+  ContentFiles::Locate(address + ".svg");
+  const Node index = Node::Parse(ContentFiles::Read(indexFile), indexFile);
+
+  std::vector<Ref<Texture>> pages;
+  for (const Node& page : index["pages"].Items()) {
+    pages.push_back(Make<Texture>(Texture::BakedPage{
+        .file = std::filesystem::path(*indexPath).replace_filename(page["file"].Text()),
+        .size = ReadValue<Vec2>(page["size"]),
+        .isAtlas = index["sheet"].AsBool()}));
+  }
+  Ref<SpriteSheet> sheet = Make<SpriteSheet>();
+  for (const auto& [name, part] : index["sprites"].Entries()) {
+    sheet->_parts.emplace(name, ReadPart(part, pages));
+  }
+  return sheet;
+}
+
+const SheetPart& SpriteSheet::Part(std::string_view name) const {
+  const auto found = _parts.find(name);
+  if (found != _parts.end()) {
+    return found->second;
+  }
+  if (name.empty()) {
+    throw ContentError(fmt::format("\"{}\" is a sheet: name a part after a #", Address()));
+  }
+  throw ContentError(fmt::format("the picture \"{}\" has no part \"{}\"", Address(), name));
+}
+
+}  // namespace engine

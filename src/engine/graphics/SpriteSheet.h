@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Asset.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vectors.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// One picture on a texture. Lengths are drawn pixels, whatever it was baked at; y runs upwards.
+struct SheetPart {
+  Ref<Texture> texture;
+  Rect uv;
+  Rect bounds;  ///< Around the pivot.
+  Vec4 border;  ///< Left, top, right, bottom.
+  Vec2 place;   ///< The pivot, from the sheet's origin.
+};
+
+/// All that the build baked from one drawing. A drawing that is no sheet has one nameless part.
+class SpriteSheet : public Asset {
+ public:
+  static Ref<SpriteSheet> Load(const std::string& address);
+
+  bool Has(std::string_view name) const { return _parts.contains(name); }
+  /// Throws a `ContentError` when there is none. To draw it, load the sprite "<address>#<name>".
+  const SheetPart& Part(std::string_view name) const;
+  const std::map<std::string, SheetPart, std::less<>>& Parts() const { return _parts; }
+
+ private:
+  std::map<std::string, SheetPart, std::less<>> _parts;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/graphics/Texture.h"
+
+#include <mutex>
+#include <utility>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Node.h"
+#include "engine/core/App.h"
+#include "engine/core/Workers.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/PictureFormats.h"
+#include "engine/graphics/SpriteSheet.h"
+
+namespace engine {
+
+/// One reading of a file, done by a worker or by the frame that needs it, whichever comes first.
+class Texture::Decoding {
+ public:
+  explicit Decoding(std::string file) : _file(std::move(file)) {}
+
+  void Finish() {
+    const std::scoped_lock lock(_mutex);
+    if (std::exchange(_started, true)) {
+      return;
+    }
+    try {
+      _pixels = ReadPicture(_file);
+      _pixels.Premultiply();
+    } catch (const std::exception& error) {
+      _failure = _file + ": " + error.what();
+    }
+  }
+
+  Bitmap Take() {
+    Finish();
+    if (!_failure.empty()) {
+      throw ContentError(_failure);
+    }
+    return std::move(_pixels);
+  }
+
+ private:
+  std::string _file;
+  std::mutex _mutex;
+  bool _started = false;
+  Bitmap _pixels;
+  std::string _failure;
+};
+
+Ref<Texture> Texture::Load(const std::string& address) {
+  return Assets::Load<SpriteSheet>(address)->Part("").texture;
+}
+
+Texture::Texture(Bitmap pixels)
+    : _size(pixels.Width(), pixels.Height()), _pixels(std::move(pixels)) {}
+
+Texture::Texture(BakedPage page) : _size(page.size), _page(std::move(page)) {}
+
+Bitmap Texture::Pixels() const {
+  return IsBaked() ? ReadPicture(_page.file) : _pixels;
+}
+
+void Texture::Update(const Bitmap& patch, int x, int y) {
+  _pixels.Paste(patch, x, y);
+  _hasCurrentCopy = false;
+}
+
+void Texture::Prepare() {
+  const Display* display = App::Find<Display>();
+  if (!IsBaked() || _hasCurrentCopy || _decoding || display == nullptr || !display->IsLive()) {
+    return;
+  }
+  _decoding = std::make_shared<Decoding>(_page.file);
+  Assets::TrackDecoding(Workers::Run([decoding = _decoding] { decoding->Finish(); }));
+}
+
+Bitmap Texture::HandOver() {
+  _hasCurrentCopy = true;
+  if (IsBaked()) {
+    return _decoding ? std::exchange(_decoding, nullptr)->Take() : Decoding(_page.file).Take();
+  }
+  Bitmap pixels = _pixels;
+  pixels.Premultiply();
+  return pixels;
+}
+
+}  // namespace engine
