@@ -3,11 +3,13 @@
 #include <mutex>
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 
 void AddEngineTypes() {
   engine::AddAudioTypes();
+  engine::AddUiTypes();
 }
 
 void AddGameTypes() {}

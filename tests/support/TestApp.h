@@ -11,16 +11,17 @@
 
 #include "engine/Scripting.h"
 #include "engine/core/World.h"
+#include "engine/ui/scripted/ScriptedInput.h"
 
 /// The real engine with the real content, headless, stepped by hand, in a data folder of its own.
 /// An error or exception in the log that the test has not taken fails the test.
-class TestApp {
+class TestApp : public ScriptedInput {
  public:
   static constexpr float kFrame = 1.0F / 60;
 
   /// Starts with no scene. The folders, the clock and lockstep are filled in.
   explicit TestApp(AppOptions options = {});
-  ~TestApp();
+  ~TestApp() override;
 
   /// Quits, and starts again with the same data folder and a later clock.
   void Relaunch(float secondsAway = 60);
@@ -56,6 +57,7 @@ class TestApp {
   const std::string& DataFolder() const { return _options.dataFolder; }
 
  private:
+  void RunFrame() override { Step(); }
   void Launch();
   void Record(const LogMessage& message);
 

@@ -1,0 +1,83 @@
+#include "engine/ui/scripted/ScriptedInput.h"
+
+#include <stdexcept>
+
+#include "engine/core/Maths.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/layout/RectTransform.h"
+
+namespace engine {
+namespace {
+
+GameObject& ActiveObjectAt(const std::string& path) {
+  for (const Ref<GameObject>& object : World::AllObjects()) {
+    if (("/" + object->Path()).ends_with("/" + path)) {
+      return *object;
+    }
+  }
+  throw std::runtime_error("There is no active object \"" + path + "\" to touch");
+}
+
+}  // namespace
+
+ScreenSpot::ScreenSpot(const GameObject& object) {
+  const Ref<RectTransform> rect = object.Find<RectTransform>();
+  _point = LocalToScreen(object, rect ? rect->LocalRect().Centre() : Vec2());
+}
+
+ScreenSpot::ScreenSpot(const std::string& path) : ScreenSpot(ActiveObjectAt(path)) {}
+
+void ScriptedInput::Press(ScreenSpot spot, int finger) {
+  _fingers[finger] = spot.Point();
+  Input::Fingers().Press(finger, spot.Point());
+  RunFrame();
+}
+
+void ScriptedInput::Move(ScreenSpot spot, int finger, int frames) {
+  const Vec2 start = _fingers.at(finger);
+  _fingers[finger] = spot.Point();
+  for (int frame = 1; frame <= frames; ++frame) {
+    const float progress = static_cast<float>(frame) / static_cast<float>(frames);
+    Input::Fingers().Move(finger, Lerp(start, spot.Point(), progress));
+    RunFrame();
+  }
+}
+
+void ScriptedInput::Release(int finger) {
+  Input::Fingers().Release(finger, _fingers.at(finger));
+  _fingers.erase(finger);
+  RunFrame();
+}
+
+void ScriptedInput::Tap(ScreenSpot spot, int finger) {
+  Press(spot, finger);
+  Release(finger);
+}
+
+void ScriptedInput::Drag(ScreenSpot from, ScreenSpot to, int frames, int finger) {
+  Press(from, finger);
+  Move(to, finger, frames);
+  Release(finger);
+}
+
+void ScriptedInput::PressKey(Key key) {
+  Input::Keys().Press(key);
+  Input::Keys().Release(key);
+  RunFrame();
+}
+
+void ScriptedInput::Type(std::string_view text) {
+  Input::Keys().Type(text);
+  RunFrame();
+}
+
+bool ScriptedInput::CanTouch(const GameObject& object) {
+  const Vec2 point = ScreenSpot(object).Point();
+  const Ref<GameObject> front = Raycasters::Front(point).object;
+  return Rect{{}, Screen::Size()}.Contains(point) && front && front->IsWithin(object);
+}
+
+}  // namespace engine
