@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/ToolkitTypes.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ void AddEngineTypes() {
   engine::AddUiTypes();
 }
 
-void AddGameTypes() {}
+void AddGameTypes() {
+  AddToolkitTypes();
+}
 
 }  // namespace
 

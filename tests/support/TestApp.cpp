@@ -10,6 +10,8 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/Template.h"
+#include "engine/net/Network.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ std::string MakeDataFolder() {
 
 }  // namespace
 
-TestApp::TestApp(AppOptions options) : _options(std::move(options)) {
+TestApp::TestApp(AppOptions options, platform::DeviceOptions device)
+    : _options(std::move(options)), _device(std::move(device)) {
   AddAllTypes();
   _options.dataFolder = MakeDataFolder();
   _options.contentFolders = ContentFolders();
@@ -94,9 +97,21 @@ std::vector<std::string> TestApp::TakeErrors() {
   return std::exchange(_errors, {});
 }
 
+TestServices& TestApp::Services() {
+  if (!_services) {
+    _services = std::make_unique<TestServices>();
+    _services->Connect(App::Get<Network>());
+  }
+  return *_services;
+}
+
 void TestApp::Launch() {
   _app = std::make_unique<App>(_options);
   Log::MessageWritten().Subscribe(*_app, [this](const LogMessage& message) { Record(message); });
+  platform::InstallDesktopDevice(_device);
+  if (_services) {
+    _services->Connect(App::Get<Network>());
+  }
 }
 
 void TestApp::Record(const LogMessage& message) {

@@ -11,7 +11,13 @@
 
 #include "engine/Scripting.h"
 #include "engine/core/World.h"
+<<<<<<< Updated upstream
 #include "engine/ui/scripted/ScriptedInput.h"
+    =======
+#include "platform/desktop/DesktopDevice.h"
+
+    class TestServices;
+>>>>>>> Stashed changes
 
 /// The real engine with the real content, headless, stepped by hand, in a data folder of its own.
 /// An error or exception in the log that the test has not taken fails the test.
@@ -20,8 +26,13 @@ class TestApp : public ScriptedInput {
   static constexpr float kFrame = 1.0F / 60;
 
   /// Starts with no scene. The folders, the clock and lockstep are filled in.
+<<<<<<< Updated upstream
   explicit TestApp(AppOptions options = {});
   ~TestApp() override;
+=======
+  explicit TestApp(AppOptions options = {}, platform::DeviceOptions device = {});
+  ~TestApp();
+>>>>>>> Stashed changes
 
   /// Quits, and starts again with the same data folder and a later clock.
   void Relaunch(float secondsAway = 60);
@@ -56,12 +67,21 @@ class TestApp : public ScriptedInput {
 
   const std::string& DataFolder() const { return _options.dataFolder; }
 
+  /// The device of the next `Relaunch`.
+  platform::DeviceOptions& NextDevice() { return _device; }
+
+  /// The maker's services, which last across relaunches. Until this is first called the app has no
+  /// network at all. Include "support/TestServices.h" to use the result.
+  TestServices& Services();
+
  private:
   void RunFrame() override { Step(); }
   void Launch();
   void Record(const LogMessage& message);
 
   AppOptions _options;
+  platform::DeviceOptions _device;
+  std::unique_ptr<TestServices> _services;
   std::vector<std::string> _lines;
   std::vector<std::string> _errors;
   int _spawned = 0;
