@@ -11,13 +11,10 @@
 
 #include "engine/Scripting.h"
 #include "engine/core/World.h"
-<<<<<<< Updated upstream
 #include "engine/ui/scripted/ScriptedInput.h"
-    =======
 #include "platform/desktop/DesktopDevice.h"
 
-    class TestServices;
->>>>>>> Stashed changes
+class TestServices;
 
 /// The real engine with the real content, headless, stepped by hand, in a data folder of its own.
 /// An error or exception in the log that the test has not taken fails the test.
@@ -26,13 +23,8 @@ class TestApp : public ScriptedInput {
   static constexpr float kFrame = 1.0F / 60;
 
   /// Starts with no scene. The folders, the clock and lockstep are filled in.
-<<<<<<< Updated upstream
-  explicit TestApp(AppOptions options = {});
-  ~TestApp() override;
-=======
   explicit TestApp(AppOptions options = {}, platform::DeviceOptions device = {});
-  ~TestApp();
->>>>>>> Stashed changes
+  ~TestApp() override;
 
   /// Quits, and starts again with the same data folder and a later clock.
   void Relaunch(float secondsAway = 60);
