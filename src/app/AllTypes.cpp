@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/console/ConsoleTypes.h"
+#include "engine/localization/LocalizationTypes.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/ToolkitTypes.h"
 
@@ -10,6 +13,9 @@ namespace {
 
 void AddEngineTypes() {
   engine::AddAudioTypes();
+  engine::AddConsoleTypes();
+  engine::AddLocalizationTypes();
+  engine::AddTextTypes();
   engine::AddUiTypes();
 }
 

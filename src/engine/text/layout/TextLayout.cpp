@@ -53,19 +53,10 @@ TextFormat Fitted(const ShapedText& text, TextFormat format, Vec2 room) {
   return format;
 }
 
-/// The share of the spare room that lies left of the lines, and above them.
-Vec2 SharesOf(TextAlignment alignment) {
-  constexpr int kColumns = 3;
-  const int column = static_cast<int>(alignment) % kColumns;
-  const int row = static_cast<int>(alignment) / kColumns;
-  return Vec2(column, row) / 2.0F;
-}
-
 /// `box` is in ems from `pen`.
 void AddQuad(TextLayout& layout, CharacterQuad quad, Vec2 pen, Rect box) {
-  const Vec2 low = pen + box.min * layout.fontSize;
-  const Vec2 high = pen + box.max * layout.fontSize;
-  quad.vertices = {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)};
+  quad.vertices =
+      CharacterQuad::CornersOf({pen + box.min * layout.fontSize, pen + box.max * layout.fontSize});
   layout.quads.push_back(quad);
 }
 
@@ -92,9 +83,11 @@ void AddLine(TextLayout& layout, const ShapedText& text, const LineSpan& line, V
   const Vec2 size = Vec2(line.width, kLineHeight) * layout.fontSize;
   Vec2 pen(topLeft.x, topLeft.y - (kAscent * layout.fontSize));
   const Rect bounds = Rect::FromSize(topLeft - Vec2(0, size.y), size);
-  layout.lines.push_back({.baseline = pen.y, .bounds = bounds});
+  const Paragraph& paragraph = text.paragraphs[line.paragraph];
+  layout.lines.push_back(
+      {.baseline = pen.y, .rightToLeft = paragraph.rightToLeft, .bounds = bounds});
   // A line's glyphs keep the left-to-right order that they have in the whole paragraph.
-  for (const ShapedGlyph& glyph : text.paragraphs[line.paragraph].glyphs) {
+  for (const ShapedGlyph& glyph : paragraph.glyphs) {
     if (glyph.character >= line.begin && glyph.character < line.end) {
       AddGlyph(layout, glyph, text.source.styles[glyph.character], pen);
       pen.x += glyph.advance * layout.fontSize;
@@ -104,18 +97,22 @@ void AddLine(TextLayout& layout, const ShapedText& text, const LineSpan& line, V
 
 }  // namespace
 
+std::array<Vec2, 4> CharacterQuad::CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)};
+}
+
 TextLayout TextLayout::Arrange(const ShapedText& text, const TextFormat& format, Rect box) {
   const Vec2 room = box.Size();
   const TextFormat fitted = Fitted(text, format, room);
   const std::vector<LineSpan> lines = LinesOf(text, fitted, room.x);
-  const Vec2 shares = SharesOf(format.alignment);
+  const Vec2 anchor = PointOf(format.alignment);
 
   TextLayout layout;
   layout.fontSize = fitted.fontSize;
   layout.characterCount = text.characters.size();
-  float top = box.max.y - (shares.y * (room.y - SizeOf(lines, fitted).y));
+  float top = box.max.y - ((1 - anchor.y) * (room.y - SizeOf(lines, fitted).y));
   for (const LineSpan& line : lines) {
-    const float share = text.paragraphs[line.paragraph].rightToLeft ? 1 - shares.x : shares.x;
+    const float share = text.paragraphs[line.paragraph].rightToLeft ? 1 - anchor.x : anchor.x;
     const float left = box.min.x + (share * (room.x - (line.width * layout.fontSize)));
     AddLine(layout, text, line, {left, top});
     top -= kLineHeight * format.lineSpacing * layout.fontSize;

@@ -1,34 +1,22 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vectors.h"
+#include "engine/ui/layout/Alignment.h"
 
 namespace engine {
 
 class Typeface;
 struct ShapedText;
 
-/// Where the lines sit in their box. Right-to-left lines exchange left and right.
-enum class TextAlignment : std::uint8_t {
-  TopLeft,
-  Top,
-  TopRight,
-  Left,
-  Center,
-  Right,
-  BottomLeft,
-  Bottom,
-  BottomRight,
-};
-
 /// How a text is set into its box. Sizes are canvas units to the em.
 struct TextFormat {
   float fontSize = 40;
-  TextAlignment alignment = TextAlignment::Center;
+  /// Right-to-left lines exchange left and right.
+  Align alignment = Align::Center;
   bool wrap = true;
   /// Goes as far down as `minFontSize` to keep every line inside the box and every word whole.
   bool shrinkToFit = false;
@@ -39,6 +27,7 @@ struct TextFormat {
 
 struct TextLine {
   float baseline = 0;
+  bool rightToLeft = false;
   Rect bounds{};
 };
 
@@ -48,6 +37,9 @@ struct CharacterQuad {
   static constexpr size_t kTopLeft = 1;
   static constexpr size_t kTopRight = 2;
   static constexpr size_t kBottomRight = 3;
+
+  /// In the order above.
+  static std::array<Vec2, 4> CornersOf(const Rect& rect);
 
   /// Its index in the text without tags.
   size_t character = 0;

@@ -1,0 +1,148 @@
+#include "engine/text/Text.h"
+
+#include <limits>
+
+#include "engine/content/Schema.h"
+#include "engine/text/TextPainter.h"
+#include "engine/text/layout/Direction.h"
+#include "engine/ui/canvas/Canvas.h"
+
+namespace engine {
+
+void Text::Describe(Schema<Text>& schema) {
+  const auto formatKey = [&schema]<class T>(std::string name, T TextFormat::* member) {
+    schema.Key(std::move(name), [member](Text& text, const Node& node) {
+      text._format.*member = ReadValue<T>(node);
+    });
+  };
+  schema.Base<Graphic>();
+  schema.Field("text", &Text::_text);
+  schema.Field("font", &Text::_font);
+  schema.Field("textMaterial", &Text::_textMaterial);
+  schema.Field("bold", &Text::_bold);
+  schema.Field("richText", &Text::_richText);
+  schema.Field("displayOrder", &Text::_displayOrder);
+  formatKey("fontSize", &TextFormat::fontSize);
+  formatKey("alignment", &TextFormat::alignment);
+  formatKey("wrap", &TextFormat::wrap);
+  formatKey("shrinkToFit", &TextFormat::shrinkToFit);
+  formatKey("minFontSize", &TextFormat::minFontSize);
+  formatKey("lineSpacing", &TextFormat::lineSpacing);
+  schema.Copied(&Text::_format);
+  schema.Shorthand("text");
+  schema.Action("SetText", &Text::SetText);
+}
+
+template <class T>
+void Text::SetShapingValue(T& member, T value) {
+  if (member != value) {
+    member = std::move(value);
+    _shaped.reset();
+    _arranged.reset();
+    MarkLayoutDirty();
+  }
+}
+
+void Text::SetText(std::string text) {
+  SetShapingValue(_text, std::move(text));
+}
+
+void Text::SetFont(const Ref<Font>& font) {
+  SetShapingValue(_font, font);
+}
+
+void Text::SetRichText(bool richText) {
+  SetShapingValue(_richText, richText);
+}
+
+void Text::SetDisplayOrder(bool displayOrder) {
+  SetShapingValue(_displayOrder, displayOrder);
+}
+
+void Text::SetFormat(const TextFormat& format) {
+  _format = format;
+  _arranged.reset();
+  MarkLayoutDirty();
+}
+
+void Text::SetFontSize(float size) {
+  TextFormat format = _format;
+  format.fontSize = size;
+  SetFormat(format);
+}
+
+void Text::SetAlignment(Align alignment) {
+  TextFormat format = _format;
+  format.alignment = alignment;
+  SetFormat(format);
+}
+
+float Text::PreferredWidth() {
+  return TextLayout::Measure(Shaped(), _format, std::numeric_limits<float>::infinity()).x;
+}
+
+float Text::PreferredHeight() {
+  return TextLayout::Measure(Shaped(), _format, GetRect().Width()).y;
+}
+
+void Text::SetNativeSize() {
+  GetRect().SetWidth(PreferredWidth());
+  GetRect().SetHeight(PreferredHeight());
+}
+
+std::optional<TextLink> Text::LinkAt(Vec2 screenPoint) {
+  const Vec2 point = ScreenToLocal(Owner(), screenPoint);
+  for (const LinkArea& area : Arranged().linkAreas) {
+    if (area.bounds.Contains(point)) {
+      return Shaped().source.links[area.link];
+    }
+  }
+  return std::nullopt;
+}
+
+const TextLayout& Text::UpdateMesh() {
+  _mesh = Arranged();
+  const std::vector<CharacterStyle>& styles = Shaped().source.styles;
+  for (CharacterQuad& quad : _mesh.quads) {
+    const CharacterStyle& style = styles[quad.character];
+    const Color color = style.color.value_or(GetColor().WithAlpha(1));
+    quad.colors.fill(color.WithAlpha(color.a * style.alpha));
+  }
+  PreRender.Emit(_mesh);
+  return _mesh;
+}
+
+LayoutSize Text::Measure(Axis axis) {
+  return {.preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+void Text::Draw(DrawList& list, Color color) {
+  PaintText(list, UpdateMesh(), _textMaterial, color.a);
+}
+
+const ShapedText& Text::Shaped() {
+  if (!_shaped) {
+    StyledText styled = _richText ? StyledText::FromMarkup(_text) : StyledText::FromPlain(_text);
+    if (_displayOrder) {
+      RestoreReadingOrder(styled);
+    }
+    const auto chooseFace = [this, font = GetFont()](char32_t character,
+                                                     const CharacterStyle& style,
+                                                     Typeface* previous) -> Typeface& {
+      return font->FaceFor(character, _bold || style.bold, previous);
+    };
+    _shaped = ShapedText::Shape(std::move(styled), chooseFace);
+  }
+  return *_shaped;
+}
+
+const TextLayout& Text::Arranged() {
+  const Rect box = GetRect().LocalRect();
+  if (!_arranged || box != _arrangedIn) {
+    _arranged = TextLayout::Arrange(Shaped(), _format, box);
+    _arrangedIn = box;
+  }
+  return *_arranged;
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
+#include "engine/input/Input.h"
+#include "engine/text/InputField.h"
+#include "engine/text/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::Ne;
+
+class TextTest : public testing::Test {
+ protected:
+  /// In a box of 400 by 200 around the origin.
+  Ref<Text> Show(const std::string& fields) {
+    return app
+        .Spawn("{Canvas: {}, children: {Label: {Rect: {size: [400, 200]}, Text: {" + fields +
+               "}}}}")
+        ->FindInChildren<Text>();
+  }
+
+  static const CharacterQuad& QuadOf(const TextLayout& layout, size_t character) {
+    const auto found = std::ranges::find(layout.quads, character, &CharacterQuad::character);
+    return layout.quads.at(found - layout.quads.begin());
+  }
+
+  static Vec2 CentreOf(const TextLayout& layout, size_t character) {
+    const auto& corners = QuadOf(layout, character).vertices;
+    return (corners[CharacterQuad::kBottomLeft] + corners[CharacterQuad::kTopRight]) / 2.0F;
+  }
+
+  static DrawList Drawn(Text& text, float scale, float alpha = 1) {
+    DrawList list;
+    list.Begin({4000, 4000}, Color::Black());
+    list.SetView(Affine::From({2000, 2000, 0}, Quat(), Vec3(scale)));
+    text.Draw(list, text.GetColor().WithAlpha(alpha));
+    return list;
+  }
+
+  TestApp app;
+};
+
+TEST_F(TextTest, EveryScriptOfTheLanguagesHasGlyphs) {
+  const Ref<Text> text = Show("");
+  for (const std::string sample :
+       {"Vyřešte łąś ğı ţș ėū ő", "Giải quyết vấn đề", "Вирішити їґ ђ", "Επίλυση",
+        "حل المشكلة ﺔﻌﺑﺎ", "פתרו את", "समस्या हल करें", "แก้ไขปัญหา", "പ്രശ്നം", "解决问题，繼續",
+        "して続行ケ", "문제를 푸세요"}) {
+    text->SetText(sample);
+    EXPECT_EQ(text->GetFont()->MissingCharacters(sample), "");
+    EXPECT_THAT(text->UpdateMesh().quads, Each(Field(&CharacterQuad::glyph, Ne(0)))) << sample;
+  }
+  EXPECT_EQ(text->GetFont()->MissingCharacters("a\U0010FFF0\n"), "\U0010FFF0");
+}
+
+TEST_F(TextTest, WrapsBetweenWordsAndInsideOnlyThoseThatAreTooLong) {
+  const Ref<Text> text = Show("text: wheels wheels wheels, fontSize: 50, alignment: top-left");
+  const TextLayout words = text->UpdateMesh();
+  ASSERT_EQ(words.lines.size(), 2);
+  EXPECT_EQ(QuadOf(words, 12).line, 0);
+  EXPECT_EQ(QuadOf(words, 14).line, 1);
+  EXPECT_EQ(words.lines[1].bounds.min.x, -200);
+  EXPECT_EQ(words.lines[0].bounds.max.y, 100);
+  EXPECT_FLOAT_EQ(text->PreferredHeight(), 125);
+
+  text->SetNativeSize();
+  EXPECT_EQ(text->UpdateMesh().lines.size(), 1);
+
+  text->SetText("abc\n\nd");
+  text->GetRect().SetWidth(0);
+  EXPECT_EQ(text->UpdateMesh().lines.size(), 5);
+}
+
+TEST_F(TextTest, ShrinksJustEnoughToKeepWordsWholeAndLinesInside) {
+  const Ref<Text> text = Show("text: Go, fontSize: 90, shrinkToFit: true");
+  EXPECT_EQ(text->UpdateMesh().fontSize, 90);
+
+  text->SetText("Datenschutzerklärung");
+  ASSERT_EQ(text->UpdateMesh().lines.size(), 1);
+  EXPECT_NEAR(text->UpdateMesh().lines[0].bounds.Width(), 397, 3.1);
+
+  text->SetText("a\nb\nc\nd");
+  EXPECT_NEAR(text->UpdateMesh().fontSize, 40, 0.5);
+
+  text->SetText(std::string(99, '\n'));
+  EXPECT_EQ(text->UpdateMesh().fontSize, 12);
+}
+
+TEST_F(TextTest, RightToLeftStartsAtTheTopRightHoweverItIsStored) {
+  const std::string format = ", fontSize: 100, alignment: top-left";
+  const TextLayout logical = Show("text: פתרו את הבעיה" + format)->UpdateMesh();
+  const TextLayout stored = Show("displayOrder: true, text: היעבה תא ורתפ" + format)->UpdateMesh();
+
+  ASSERT_EQ(logical.lines.size(), 2);
+  EXPECT_EQ(QuadOf(logical, 0).line, 0);
+  EXPECT_GT(CentreOf(logical, 0).x, CentreOf(logical, 1).x);
+  EXPECT_FLOAT_EQ(logical.lines[1].bounds.max.x, 200);
+  EXPECT_TRUE(std::ranges::equal(logical.quads, stored.quads, {}, &CharacterQuad::vertices,
+                                 &CharacterQuad::vertices));
+}
+
+TEST_F(TextTest, ArabicLettersJoin) {
+  const TextLayout layout = Show("text: ببب")->UpdateMesh();
+  EXPECT_NE(QuadOf(layout, 0).glyph, QuadOf(layout, 1).glyph);
+  EXPECT_NE(QuadOf(layout, 1).glyph, QuadOf(layout, 2).glyph);
+}
+
+TEST_F(TextTest, FindsTheLinkUnderAScreenPointOnEachOfItsLines) {
+  const Ref<Text> text = Show(R"(text: 'See <link="terms">our<br>terms</link>')");
+  app.Step();
+  const auto linkOver = [&](size_t character) {
+    const Vec2 point = LocalToScreen(text->Owner(), CentreOf(text->UpdateMesh(), character));
+    return text->LinkAt(point).value_or(TextLink()).id;
+  };
+  EXPECT_EQ(linkOver(2), "");
+  EXPECT_EQ(linkOver(4), "terms");
+  EXPECT_EQ(linkOver(12), "terms");
+}
+
+TEST_F(TextTest, ListenersChangeWhatIsDrawnWithoutTheChangesPilingUp) {
+  const Ref<Text> text = Show("text: a b");
+  const float plainY = Drawn(*text, 1).Vertices().at(0).position.y;
+  text->PreRender.Subscribe(text, [](TextLayout& layout) {
+    EXPECT_EQ(layout.characterCount, 3);
+    for (Vec2& vertex : layout.quads.at(0).vertices) {
+      vertex.y += 20;
+    }
+    layout.quads.at(0).colors.fill({1, 0, 0, 1});
+  });
+  text->UpdateMesh();
+
+  const DrawList list = Drawn(*text, 1, 0.2F);
+  ASSERT_EQ(list.Vertices().size(), 8);
+  EXPECT_NEAR(list.Vertices()[0].position.y, plainY + 20, 0.01);
+  EXPECT_EQ(list.Vertices()[0].color, (Pixel{51, 0, 0, 51}));
+}
+
+TEST_F(TextTest, GlyphsHaveAboutAsManyPixelsAsTheyCoverAtAnyScale) {
+  const Ref<Text> text = Show("text: WM@, fontSize: 40, textMaterial: foundations/fonts/title");
+  for (float scale = 0.3F; scale < 7; scale *= 1.1F) {
+    const DrawList list = Drawn(*text, scale);
+    const auto& vertices = list.Vertices();
+    const float texels =
+        (vertices.at(1).uv.y - vertices[0].uv.y) * list.Batches()[0].texture->Size().y;
+    EXPECT_NEAR(texels / (vertices[1].position.y - vertices[0].position.y), 1.15, 0.16) << scale;
+  }
+}
+
+TEST_F(TextTest, AStaticFontKeepsToItsSetAndLeavesTheRestToTheFallbacks) {
+  const Ref<Text> text =
+      Show("text: ab, font: {family: Noto Sans, population: static, characters: a}");
+  const Ref<Font> font = text->GetFont();
+  EXPECT_NE(text->UpdateMesh().quads.at(0).face, text->UpdateMesh().quads.at(1).face);
+  EXPECT_EQ(font->AddCharacters("ab"), "b");
+
+  font->SetPopulation(FontPopulation::Dynamic);
+  EXPECT_EQ(font->AddCharacters("cb語"), "語");
+  EXPECT_EQ(font->Characters(), "abc");
+}
+
+TEST_F(TextTest, AnInputFieldTakesTypingOnlyBetweenATapOnItAndATapElsewhere) {
+  const Ref<GameObject> canvas = app.Spawn(R"(
+    Canvas: {}
+    EventSystem: {}
+    children:
+      Field:
+        Rect: {size: [400, 200]}
+        InputField: {label: Label, placeholder: Hint}
+        children: {Label: {Rect: stretch, Text: {}}, Hint: {}})");
+  const Ref<InputField> field = canvas->FindInChildren<InputField>();
+  app.Type("early");
+  app.Tap("Field");
+  app.Type("<b>éЖ");
+  Input::Keys().Press(Key::Backspace);
+  app.Step();
+  app.Tap(Vec2(5, 5));
+  app.Type("late");
+
+  EXPECT_EQ(field->GetText(), "<b>é");
+  EXPECT_EQ(canvas->FindInChildren<Text>()->UpdateMesh().quads.size(), 4);
+  EXPECT_FALSE(canvas->FindChild("Field/Hint")->IsActive());
+}
+
+}  // namespace
+}  // namespace engine
