@@ -8,6 +8,7 @@
 #include "foundations/utilities/BezierPath.h"
 #include "foundations/utilities/BigFileTransfer.h"
 #include "foundations/utilities/CommonAudioClips.h"
+#include "foundations/utilities/FpsStats.h"
 #include "foundations/utilities/MovableObject.h"
 #include "foundations/utilities/OpenUrl.h"
 #include "foundations/web/WebContentRequester.h"
@@ -32,6 +33,7 @@ void AddUtilityTypes() {
   Types::Add<BezierMoving::MovableObject>();
   Types::Add<CoreUtils::BigFileTransfer>();
   Types::Add<CoreUtils::CommonAudioClips>();
+  Types::Add<CoreUtils::FpsStats>();
   Types::Add<CoreUtils::OpenUrl>();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Text.h"
 #include "foundations/utilities/ActionsUtils.h"
 #include "foundations/utilities/BigFileTransfer.h"
 #include "support/TestApp.h"
@@ -31,6 +32,16 @@ TEST(BigFileTransfer, AnswersEveryWriteAndKeepsTheLatestBytes) {
   EXPECT_EQ(Files::Read(file), "new");
   EXPECT_THAT(results, testing::ElementsAre(true, true, false));
   EXPECT_TRUE(app.Logged("Data Not Saved"));
+}
+
+TEST(FpsStats, SettlesOnTheFrameRate) {
+  TestApp app;
+  const Ref<GameObject> label = app.Spawn("{Text: {}, FpsStats: {fpsText: .}}");
+  for (int frame = 0; frame < 300; ++frame) {
+    App::Current().Step(1.0F / 30);
+  }
+  EXPECT_EQ(label->Find<Text>()->GetText(), "FPS: 30");
+  EXPECT_EQ(label->Name(), "FPSCanvasDD");
 }
 
 TEST(MovableObject, FollowsEachSegmentRestsAndStartsAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Files.h"
+#include "platform/Alerts.h"
 #include "platform/AttributionClient.h"
 #include "platform/Culture.h"
 #include "platform/android/AndroidBridge.h"
@@ -49,6 +50,28 @@ TEST(DesktopDevice, TheHandlerGetsALinkAsOneUntouchedArgument) {
     std::this_thread::sleep_for(5ms);
   }
   EXPECT_EQ(Files::Read(result), url + "|");
+}
+
+TEST(DesktopDevice, AlertsCoverTheScreenOneAtATimeUntilTapped) {
+  TestApp app;
+  app.Spawn("EventSystem: {}");
+  const Ref<GameObject> game =
+      app.Spawn("{Canvas: {}, children: {Play: {Rect: stretch, Image: {}, Button: {}}}}");
+  std::string pressed;
+  App::Get<Alerts>().Show(
+      {"Enjoying Trekko?",
+       "Please rate it.",
+       {{"Rate Now", [&] { pressed += "now"; }}, {"No, thanks", [&] { pressed += "later"; }}}});
+  App::Get<Alerts>().Show({"No internet connection.", "Try again.", {{"OK"}}});
+  app.Step();
+
+  app.Tap("Buttons/Negative");
+  EXPECT_EQ(pressed, "later");
+  EXPECT_FALSE(World::FindObject("Negative"));
+  EXPECT_FALSE(app.CanTouch(game->Child(0)));
+  app.Tap("Buttons/Positive");
+  EXPECT_EQ(pressed, "later");
+  EXPECT_TRUE(app.CanTouch(game->Child(0)));
 }
 
 TEST(DesktopDevice, AnInstallKeepsItsIds) {
