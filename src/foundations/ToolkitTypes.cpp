@@ -1,6 +1,9 @@
 #include "foundations/ToolkitTypes.h"
 
 #include "engine/content/Types.h"
+#include "foundations/audio/AudioManager.h"
+#include "foundations/audio/AudioPresenter.h"
+#include "foundations/audio/BackgroundMusic.h"
 #include "foundations/locale/LocaleHelper.h"
 #include "foundations/preferences/DataLoader.h"
 #include "foundations/shared/GameEvent.h"
@@ -14,6 +17,13 @@
 #include "foundations/web/WebContentRequester.h"
 
 namespace {
+
+void AddSoundTypes() {
+  using namespace CoreUtils::SoundManager::Audio;
+  Types::Add<AudioManager>();
+  Types::Add<AudioPresenter>();
+  Types::Add<BackgroundMusic>();
+}
 
 void AddSharedTypes() {
   using namespace KelvoraUtils::KXToolkitUtilities::AppUtils;
@@ -40,6 +50,7 @@ void AddUtilityTypes() {
 }  // namespace
 
 void AddToolkitTypes() {
+  AddSoundTypes();
   AddSharedTypes();
   AddUtilityTypes();
   Types::Add<DataLoader>();
