@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/console/ConsoleTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/localization/LocalizationTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -14,6 +15,7 @@ namespace {
 void AddEngineTypes() {
   engine::AddAudioTypes();
   engine::AddConsoleTypes();
+  engine::AddGraphicsTypes();
   engine::AddLocalizationTypes();
   engine::AddTextTypes();
   engine::AddUiTypes();

@@ -10,7 +10,10 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/Template.h"
+#include "engine/graphics/PictureFormats.h"
+#include "engine/graphics/Stage.h"
 #include "engine/net/Network.h"
+#include "platform/desktop/display/OffscreenDisplay.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -88,6 +91,14 @@ bool TestApp::AdvanceUntil(const std::function<bool()>& condition, float seconds
   return true;
 }
 
+Bitmap TestApp::Screenshot(const std::string& file) {
+  Bitmap picture = Stage::Capture();
+  if (!file.empty()) {
+    WritePng(picture, file);
+  }
+  return picture;
+}
+
 bool TestApp::Logged(std::string_view text) const {
   return std::ranges::any_of(
       _lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -109,6 +120,7 @@ void TestApp::Launch() {
   _app = std::make_unique<App>(_options);
   Log::MessageWritten().Subscribe(*_app, [this](const LogMessage& message) { Record(message); });
   platform::InstallDesktopDevice(_device);
+  platform::OffscreenDisplay::Install();
   if (_services) {
     _services->Connect(App::Get<Network>());
   }

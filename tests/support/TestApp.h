@@ -11,6 +11,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/ui/scripted/ScriptedInput.h"
 #include "platform/desktop/DesktopDevice.h"
 
@@ -49,6 +50,9 @@ class TestApp : public ScriptedInput {
     }
     return task.Result();
   }
+
+  /// Draws the screen offscreen, and saves it as a PNG too when a file is named.
+  static Bitmap Screenshot(const std::string& file = {});
 
   /// Every line since the test began.
   const std::vector<std::string>& LogLines() const { return _lines; }

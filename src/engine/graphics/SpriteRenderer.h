@@ -5,11 +5,12 @@
 #include "engine/core/Color.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Tintable.h"
 
 namespace engine {
 
 /// Shows a sprite in the world, with its pivot on the object.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public Tintable {
  public:
   /// How the picture fills a `size` other than its own.
   enum class Mode : std::uint8_t { Stretched, Sliced, Tiled };
@@ -18,8 +19,8 @@ class SpriteRenderer : public Renderer {
 
   const Ref<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(Ref<Sprite> sprite);
-  Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  Color GetColor() const override { return _color; }
+  void SetColor(Color color) override { _color = color; }
   /// Mirrors the picture about its pivot.
   void SetFlipX(bool flip) { _flipX = flip; }
   void SetFlipY(bool flip) { _flipY = flip; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Tintable.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/RectTransform.h"
 
@@ -11,7 +12,7 @@ class DrawList;
 
 /// Something that a canvas draws, and that catches the touches within its rectangle. Parents are
 /// drawn before their children, and children in order.
-class Graphic : public LayoutComponent {
+class Graphic : public LayoutComponent, public Tintable {
  public:
   /// `color`, `material` and `raycastTarget`.
   static void Describe(Schema<Graphic>& schema);
@@ -19,8 +20,8 @@ class Graphic : public LayoutComponent {
   /// Its object's rectangle, which is added if need be.
   RectTransform& GetRect() const { return RectTransform::Of(Owner()); }
 
-  Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  Color GetColor() const final { return _color; }
+  void SetColor(Color color) final { _color = color; }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { _color.a = alpha; }
 

@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/AllTypes.h"
+#include "app/CommandLine.h"
+#include "app/ContentFolders.h"
+#include "app/LaunchOptions.h"
+#include "engine/content/Scenes.h"
+#include "platform/Product.h"
+#include "platform/desktop/display/Window.h"
+#include "platform/desktop/sound/DesktopSound.h"
+
+namespace {
+
+/// Blocks of this size, such as decoded pictures, go back to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+void Play(LaunchOptions options, const std::string& scene) {
+  if (options.app.dataFolder.empty()) {
+    options.app.dataFolder = platform::DeviceOptions::DefaultDataFolder();
+  }
+  std::filesystem::create_directories(options.app.dataFolder);
+  options.app.contentFolders = ContentFolders();
+  options.app.seed = std::random_device()();
+
+  AddAllTypes();
+  const engine::App app(options.app);
+  platform::InstallDesktopDevice(options.device);
+  platform::Window& window = platform::Window::Open(engine::App::Get<platform::Product>().name);
+  engine::App::Get<platform::AndroidRecord>().MovedToBackground.Subscribe(
+      &window, &platform::Window::Minimise);
+  platform::DesktopSound::Install();
+  engine::Scenes::Load(scene);
+  window.Run();
+}
+
+void Run(const std::vector<std::string>& arguments) {
+  LaunchOptions options{.device = platform::DeviceOptions::OfThisMachine()};
+  std::string scene = "IntroScene";
+  CommandLine commandLine;
+  commandLine.Option("--scene", "NAME", "the first scene (IntroScene)",
+                     [&](const std::string& name) { scene = name; });
+  options.OfferIn(commandLine);
+
+  if (const std::vector<std::string> others = commandLine.Parse(arguments); !others.empty()) {
+    throw std::invalid_argument(fmt::format("\"{}\" is no option; --help lists them", others[0]));
+  }
+  if (options.help) {
+    fmt::print("Usage: trekko [OPTION]...\n\n{}", commandLine.Help());
+    fmt::print("\nThe mouse is a finger, and Escape is the back key.\n");
+    return;
+  }
+  Play(options, scene);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  try {
+    Run({arguments + 1, arguments + count});
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "trekko: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

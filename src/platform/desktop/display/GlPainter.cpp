@@ -1,0 +1,178 @@
+#include "platform/desktop/display/GlPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/graphics/Texture.h"
+
+namespace platform {
+namespace {
+
+using engine::DrawList;
+using engine::Vec2i;
+using ScreenVertex = DrawList::ScreenVertex;
+
+// Pictures are stored top row first, and texture coordinates count from the bottom.
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in float vertexGrey;
+uniform vec2 screenSize;
+out vec2 uv;
+out vec4 color;
+flat out float grey;
+void main() {
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  uv = vec2(vertexUv.x, 1.0 - vertexUv.y);
+  color = vertexColor;
+  grey = vertexGrey;
+})";
+
+// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;
+const float kSharpening = -0.6;
+const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+flat in float grey;
+out vec4 result;
+void main() {
+  vec4 texel = texture(picture, uv, kSharpening) * color;
+  result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, kLuminance)), grey), texel.a);
+})";
+
+constexpr int kLongestLog = 200;
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+}
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, kVertexShader);
+  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    std::array<char, kLongestLog> log{};
+    glGetProgramInfoLog(program, kLongestLog, nullptr, log.data());
+    throw std::runtime_error(std::string("The graphics driver refuses the shader: ") + log.data());
+  }
+  return program;
+}
+
+/// OpenGL takes a place in a buffer as a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, GL_TRUE, sizeof(ScreenVertex), BufferOffset(offset));
+}
+
+void BindNewBuffer(GLenum target) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(target, buffer);
+}
+
+template <class T>
+void Fill(GLenum target, const std::vector<T>& items) {
+  const auto bytes = static_cast<GLsizeiptr>(items.size() * sizeof(T));
+  glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
+}
+
+/// While it lives, painting goes into a picture in place of the window.
+class HiddenTarget {
+ public:
+  explicit HiddenTarget(Vec2i size) {
+    glGenRenderbuffers(1, &_pixels);
+    glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &_frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+  }
+  HiddenTarget(const HiddenTarget&) = delete;
+  HiddenTarget& operator=(const HiddenTarget&) = delete;
+  ~HiddenTarget() {
+    glDeleteFramebuffers(1, &_frame);
+    glDeleteRenderbuffers(1, &_pixels);
+  }
+
+ private:
+  GLuint _pixels = 0;
+  GLuint _frame = 0;
+};
+
+}  // namespace
+
+GlPainter::GlPainter() {
+  const GLuint program = LinkProgram();
+  glUseProgram(program);
+  _screenSizeUniform = glGetUniformLocation(program, "screenSize");
+
+  BindNewBuffer(GL_ARRAY_BUFFER);
+  BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(ScreenVertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
+  DescribeAttribute(3, 1, GL_FLOAT, offsetof(ScreenVertex, grey));
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlPainter::Paint(const DrawList& frame) {
+  const Vec2i size = frame.ScreenSize();
+  glViewport(0, 0, size.x, size.y);
+  glUniform2f(_screenSizeUniform, frame.ScreenSize().x, frame.ScreenSize().y);
+  glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  // Before any upload, so that the last scene's pictures make room for the new one's.
+  _textures.DropUnused();
+  Fill(GL_ARRAY_BUFFER, frame.Vertices());
+  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    PaintBatch(batch);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+engine::Bitmap GlPainter::Capture(const DrawList& frame) {
+  const Vec2i size = frame.ScreenSize();
+  engine::Bitmap picture(size.x, size.y);
+  const HiddenTarget target(size);
+  Paint(frame);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  picture.FlipVertically();
+  return picture;
+}
+
+void GlPainter::PaintBatch(const DrawList::Batch& batch) {
+  _textures.Bind(batch.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  const Vec2i from = glm::round(batch.clip.min);
+  const Vec2i to = glm::round(batch.clip.max);
+  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/desktop/display/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/App.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Stage.h"
+#include "platform/desktop/display/WindowEvents.h"
+
+namespace platform {
+namespace {
+
+using engine::App;
+using engine::Screen;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kUsualFrameRate = 60;
+/// A screen that refreshes at the target rate must be what paces the loop: a sleep that aimed at
+/// the same moment would sometimes miss it and drop a frame.
+constexpr float kShareOfPeriodSlept = 0.98F;
+
+Clock::duration ShortestFrame() {
+  const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kUsualFrameRate;
+  return std::chrono::round<Clock::duration>(Seconds(kShareOfPeriodSlept) / rate);
+}
+
+void ReportPendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    ReportWindowEvent(event);
+  }
+}
+
+}  // namespace
+
+Window& Window::Open(const std::string& title) {
+  const auto window = std::make_shared<Window>(title);
+  App::Provide<engine::Display>(window);
+  return *window;
+}
+
+Window::Window(const std::string& title)
+    : _window(GlWindow::Kind::OnScreen, title, Screen::Shape().size) {
+  engine::ScreenShape shape = Screen::Shape();
+  shape.size = _window.Size();
+  Screen::SetShape(shape);
+  App::At(engine::Phase::Draw).Subscribe(this, &Window::Paint);
+}
+
+void Window::Run() {
+  App& app = App::Current();
+  Clock::time_point lastStart = Clock::now();
+  while (!app.IsQuitRequested()) {
+    std::this_thread::sleep_until(lastStart + ShortestFrame());
+    ReportPendingEvents();
+    WaitInBackground();
+    const Clock::time_point start = Clock::now();
+    app.Step(Seconds(start - lastStart).count());
+    lastStart = start;
+  }
+}
+
+engine::Bitmap Window::Capture(const engine::DrawList& frame) {
+  return _painter.Capture(frame);
+}
+
+void Window::Paint() {
+  engine::Stage::Compose(_frame);
+  _painter.Paint(_frame);
+  _window.Swap();
+}
+
+void Window::WaitInBackground() {
+  const App& app = App::Current();
+  SDL_Event event;
+  while (app.IsPaused() && !app.IsQuitRequested() && SDL_WaitEvent(&event) != 0) {
+    ReportWindowEvent(event);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      Paint();
+    }
+  }
+}
+
+}  // namespace platform
