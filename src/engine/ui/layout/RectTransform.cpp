@@ -256,4 +256,16 @@ void RectTransform::AnnounceResize() {
   }
 }
 
+void Codec<Ref<RectTransform>>::Read(const Node& node, Ref<RectTransform>& value,
+                                     ReadOrigin origin) {
+  const auto object = ReadValue<Ref<GameObject>>(node, origin);
+  value = object ? &RectTransform::Of(*object) : nullptr;
+}
+
+void Codec<Ref<RectTransform>>::Remap(Ref<RectTransform>& value, const CopyMap& map) {
+  Ref<Component> component = value;
+  RemapValue(component, map);
+  value = component.As<RectTransform>();
+}
+
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/content/TypeInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/layout/Alignment.h"
 
 namespace engine {
 
-class Node;
+template <class T>
+struct Codec;
 
 /// For a component that wants to know when the rectangle of its object changes size.
 class IResizeListener {
@@ -101,6 +103,13 @@ class RectTransform final : public Component {
   Rect _rectKnownToChildren;
   bool _hasWidth = false;
   bool _hasHeight = false;
+};
+
+/// Content may refer to the rectangle of an object that does not spell one out.
+template <>
+struct Codec<Ref<RectTransform>> {
+  static void Read(const Node& node, Ref<RectTransform>& value, ReadOrigin origin);
+  static void Remap(Ref<RectTransform>& value, const CopyMap& map);
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void Image::SetSprite(Ref<Sprite> sprite) {
   _sprite = std::move(sprite);
   SuggestSize();
   MarkLayoutDirty();
+  PreparePicture();
 }
 
 void Image::SetNativeSize() {
@@ -76,6 +77,17 @@ void Image::Draw(DrawList& list, Color color) {
 
 LayoutSize Image::Measure(Axis axis) {
   return _sprite ? LayoutSize{.preferred = Along(_sprite->Size(), axis)} : LayoutSize();
+}
+
+void Image::WhenEnabled() {
+  Graphic::WhenEnabled();
+  PreparePicture();
+}
+
+void Image::PreparePicture() const {
+  if (_sprite && IsActiveAndEnabled()) {
+    _sprite->GetTexture()->Prepare();
+  }
 }
 
 bool Image::IsSliced() const {

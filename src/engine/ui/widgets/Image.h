@@ -35,8 +35,12 @@ class Image : public Graphic, public ILayoutElement {
   /// A group is not measured by its background.
   int LayoutPriority() const override { return -1; }
 
+ protected:
+  void WhenEnabled() override;
+
  private:
   bool IsSliced() const;
+  void PreparePicture() const;
   void SuggestSize();
   Rect PictureArea() const;
   /// As fractions of the picture.
