@@ -5,6 +5,7 @@
 namespace engine {
 
 void TextMaterial::Describe(Schema<TextMaterial>& schema) {
+  schema.Field("plumpness", &TextMaterial::plumpness);
   schema.Field("outlineWidth", &TextMaterial::outlineWidth);
   schema.Field("outlineColor", &TextMaterial::outlineColor);
   schema.Field("shadowOffset", &TextMaterial::shadowOffset);
@@ -14,6 +15,7 @@ void TextMaterial::Describe(Schema<TextMaterial>& schema) {
 Ref<TextMaterial> TextMaterial::Copy() const {
   const Ref<TextMaterial> copy = Make<TextMaterial>();
   copy->SetName(Name());
+  copy->plumpness = plumpness;
   copy->outlineWidth = outlineWidth;
   copy->outlineColor = outlineColor;
   copy->shadowOffset = shadowOffset;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// The outline and the shadow behind a text's letters. Lengths are ems, so they follow its size.
+/// The weight, outline and shadow of a text's letters. Lengths are ems, so they follow its size.
 class TextMaterial : public DataAsset {
  public:
   static void Describe(Schema<TextMaterial>& schema);
@@ -14,6 +14,8 @@ class TextMaterial : public DataAsset {
   /// One that can be changed without touching other texts.
   Ref<TextMaterial> Copy() const;
 
+  /// Added to every side of the strokes.
+  float plumpness = 0;
   float outlineWidth = 0;
   Color outlineColor = Color::White();
   /// With y upwards. The shadow has the shape of the outline.

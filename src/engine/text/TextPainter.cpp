@@ -15,7 +15,8 @@ namespace {
 
 /// One coat of paint over all characters. Lengths are ems.
 struct Coat {
-  float spread = 0;
+  float plumpness = 0;
+  float outlineWidth = 0;
   Vec2 offset;
   /// In place of the characters' own colours, but as transparent as they are.
   std::optional<Color> color;
@@ -48,8 +49,9 @@ class Painter {
       if (quad.face == nullptr) {
         Add(quad, coat, {}, quad.vertices);
       } else {
+        const float spread = coat.outlineWidth + (quad.face->IsThickened() ? 0 : coat.plumpness);
         const GlyphAtlas::Picture picture =
-            _atlas.PictureOf({quad.face, quad.glyph, _pixelsPerEm, coat.spread});
+            _atlas.PictureOf({quad.face, quad.glyph, _pixelsPerEm, spread});
         Add(quad, coat, picture, PictureCorners(quad, picture.box));
       }
     }
@@ -82,13 +84,18 @@ class Painter {
 void PaintText(DrawList& list, const TextLayout& layout, const Ref<TextMaterial>& material,
                float alpha) {
   Painter painter(list, layout, alpha);
-  if (material && material->shadowColor.a > 0) {
-    painter.Apply({material->outlineWidth, material->shadowOffset, material->shadowColor});
+  if (!material) {
+    painter.Apply({});
+    return;
   }
-  if (material && material->outlineWidth > 0) {
-    painter.Apply({.spread = material->outlineWidth, .color = material->outlineColor});
+  if (material->shadowColor.a > 0) {
+    painter.Apply({material->plumpness, material->outlineWidth, material->shadowOffset,
+                   material->shadowColor});
   }
-  painter.Apply({});
+  if (material->outlineWidth > 0) {
+    painter.Apply({material->plumpness, material->outlineWidth, {}, material->outlineColor});
+  }
+  painter.Apply({.plumpness = material->plumpness});
 }
 
 }  // namespace engine

@@ -152,6 +152,29 @@ TEST_F(TextTest, GlyphsHaveAboutAsManyPixelsAsTheyCoverAtAnyScale) {
   }
 }
 
+TEST_F(TextTest, AFullAtlasLetsGoOfItsOldPagesAndMakesTheirGlyphsAgain) {
+  const Ref<Text> text = Show("text: O, fontSize: 300");
+  const WeakOwner firstPage = Drawn(*text, 1).Batches().at(0).texture;
+  Drawn(
+      *Show("text: 一二三四五六七八九十百千万年月日時分秒春夏秋冬東西南北車道森海, fontSize: 300"),
+      1);
+  EXPECT_FALSE(firstPage.IsAlive());
+
+  const DrawList list = Drawn(*text, 1);
+  const Ref<Texture> page = list.Batches().at(0).texture;
+  const Vec2 low = list.Vertices()[CharacterQuad::kBottomLeft].uv * page->Size();
+  const Vec2 high = list.Vertices()[CharacterQuad::kTopRight].uv * page->Size();
+  const Vec2i hole((low.x + high.x) / 2, page->Size().y - (low.y + high.y) / 2);
+  EXPECT_EQ(page->Pixels().At(hole.x, hole.y).a, 0);
+  EXPECT_EQ(page->Pixels().At(static_cast<int>(low.x) + 15, hole.y).a, 255);
+}
+
+TEST_F(TextTest, AnEnormousTextIsCutShort) {
+  const Ref<Text> text = Show("");
+  text->SetText(std::string(1000000, 'a'));
+  EXPECT_EQ(text->UpdateMesh().characterCount, ShapedText::kMostCharacters);
+}
+
 TEST_F(TextTest, AStaticFontKeepsToItsSetAndLeavesTheRestToTheFallbacks) {
   const Ref<Text> text =
       Show("text: ab, font: {family: Noto Sans, population: static, characters: a}");

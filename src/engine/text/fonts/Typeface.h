@@ -35,6 +35,9 @@ class Typeface {
 
   bool Has(char32_t character) const;
 
+  /// Such a face is as heavy as it can be without its strokes running together.
+  bool IsThickened() const { return _thickened; }
+
   /// The box around what the glyph paints, in ems from the pen; empty for a blank.
   Rect InkBox(unsigned glyph);
 

@@ -104,6 +104,7 @@ Paragraph ShapeParagraph(const StyledText& text, size_t begin,
 }  // namespace
 
 ShapedText ShapedText::Shape(StyledText source, const FaceChooser& chooseFace) {
+  source.characters.resize(std::min(source.characters.size(), kMostCharacters));
   BlankOutControls(source.characters);
   ShapedText text;
   text.characters = FindBreaks(source.characters);

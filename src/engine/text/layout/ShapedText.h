@@ -43,6 +43,10 @@ struct ShapedText {
   /// Gives the face for a character, knowing the face of the one before it (or null).
   using FaceChooser = std::function<Typeface&(char32_t, const CharacterStyle&, Typeface* previous)>;
 
+  /// Far more than any page holds. The rest is dropped, so that no reply from a server can stall
+  /// the frame.
+  static constexpr size_t kMostCharacters = 50000;
+
   static ShapedText Shape(StyledText source, const FaceChooser& chooseFace);
 
   StyledText source;
