@@ -9,6 +9,8 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/ToolkitTypes.h"
+#include "foundations/curtains/CurtainTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void AddEngineTypes() {
 
 void AddGameTypes() {
   AddToolkitTypes();
+  AddCurtainTypes();
+  AddServiceTypes();
 }
 
 }  // namespace

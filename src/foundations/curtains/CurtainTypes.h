@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lists the two curtains.
+void AddCurtainTypes();
