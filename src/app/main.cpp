@@ -33,11 +33,12 @@ void Play(LaunchOptions options, const std::string& scene) {
   AddAllTypes();
   const engine::App app(options.app);
   platform::InstallDesktopDevice(options.device);
+  // A wrong name fails before a window flashes up. The scene wakes in the first frame.
+  engine::Scenes::Load(scene);
   platform::Window& window = platform::Window::Open(engine::App::Get<platform::Product>().name);
   engine::App::Get<platform::AndroidRecord>().MovedToBackground.Subscribe(
       &window, &platform::Window::Minimise);
   platform::DesktopSound::Install();
-  engine::Scenes::Load(scene);
   window.Run();
 }
 

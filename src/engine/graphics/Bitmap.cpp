@@ -14,6 +14,27 @@ std::uint8_t Scaled(std::uint8_t channel, std::uint8_t alpha) {
   return static_cast<std::uint8_t>(((channel * alpha) + (kOpaque / 2)) / kOpaque);
 }
 
+struct ChannelSums {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  int a = 0;
+
+  void Add(Pixel pixel) {
+    r += pixel.r;
+    g += pixel.g;
+    b += pixel.b;
+    a += pixel.a;
+  }
+
+  Pixel Mean(int count) const {
+    const auto mean = [count](int sum) {
+      return static_cast<std::uint8_t>((sum + (count / 2)) / count);
+    };
+    return {mean(r), mean(g), mean(b), mean(a)};
+  }
+};
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(height) {
@@ -31,6 +52,26 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
   for (int row = 0; row < source._height; ++row) {
     std::ranges::copy(source.Row(row), Row(y + row).begin() + x);
   }
+}
+
+Bitmap Bitmap::Shrunk(int factor) const {
+  Bitmap small(_width / factor, _height / factor);
+  const int count = factor * factor;
+  std::vector<ChannelSums> sums;
+  for (int y = 0; y < small._height; ++y) {
+    sums.assign(small._width, {});
+    for (int row = y * factor; row < (y + 1) * factor; ++row) {
+      auto pixel = Row(row).begin();
+      for (ChannelSums& sum : sums) {
+        for (int column = 0; column < factor; ++column) {
+          sum.Add(*pixel++);
+        }
+      }
+    }
+    std::ranges::transform(sums, small.Row(y).begin(),
+                           [count](const ChannelSums& sum) { return sum.Mean(count); });
+  }
+  return small;
 }
 
 void Bitmap::FlipVertically() {

@@ -40,6 +40,8 @@ class Bitmap {
 
   /// Replaces the pixels under `source`, whose top left goes to (x, y). Throws unless it fits.
   void Paste(const Bitmap& source, int x, int y);
+  /// Each square of `factor` by `factor` pixels averaged into one; a remainder is cut off.
+  Bitmap Shrunk(int factor) const;
   void FlipVertically();
   /// Multiplies colour by alpha, the form in which filtering leaves no dark fringes.
   void Premultiply();

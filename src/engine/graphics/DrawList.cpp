@@ -30,6 +30,21 @@ bool Repeats(std::span<const Vertex> vertices, int axis) {
   });
 }
 
+/// The least of those from each vertex to the next. Where the texture does not change along the
+/// way, no detail is needed.
+float TexelsPerPixel(std::span<const DrawList::ScreenVertex> vertices, Vec2 textureSize) {
+  float least = kInfinity;
+  for (std::size_t index = 1; index < vertices.size(); ++index) {
+    const DrawList::ScreenVertex& from = vertices[index - 1];
+    const DrawList::ScreenVertex& to = vertices[index];
+    const float pixels = glm::distance(from.position, to.position);
+    if (from.uv != to.uv && pixels > 0) {
+      least = std::min(least, glm::length((to.uv - from.uv) * textureSize) / pixels);
+    }
+  }
+  return least;
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize, Color background) {
@@ -126,6 +141,11 @@ DrawList::Batch& DrawList::BatchFor(const Ref<Texture>& texture, std::span<const
   Batch& batch = _batches.back();
   batch.repeatsX = batch.repeatsX || Repeats(vertices, 0);
   batch.repeatsY = batch.repeatsY || Repeats(vertices, 1);
+  if (texture) {
+    const float density =
+        TexelsPerPixel(std::span(_vertices).last(vertices.size()), texture->Size());
+    batch.texelsPerPixel = std::min(batch.texelsPerPixel, density);
+  }
   return batch;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vectors.h"
 #include "engine/graphics/Bitmap.h"
@@ -40,6 +41,7 @@ class DrawList {
     Rect clip;
     bool repeatsX = false;
     bool repeatsY = false;
+    float texelsPerPixel = kInfinity;  ///< Where the texture is shown largest.
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
   };
@@ -77,6 +79,7 @@ class DrawList {
  private:
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);
+  /// For the vertices that were added last.
   Batch& BatchFor(const Ref<Texture>& texture, std::span<const Vertex> vertices);
 
   Vec2 _screenSize;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -20,7 +21,7 @@ class Texture::Decoding {
 
   void Finish() {
     const std::scoped_lock lock(_mutex);
-    if (std::exchange(_started, true)) {
+    if (_finished) {
       return;
     }
     try {
@@ -29,7 +30,10 @@ class Texture::Decoding {
     } catch (const std::exception& error) {
       _failure = _file + ": " + error.what();
     }
+    _finished = true;
   }
+
+  bool IsFinished() const { return _finished; }
 
   Bitmap Take() {
     Finish();
@@ -42,7 +46,7 @@ class Texture::Decoding {
  private:
   std::string _file;
   std::mutex _mutex;
-  bool _started = false;
+  std::atomic<bool> _finished = false;
   Bitmap _pixels;
   std::string _failure;
 };
@@ -66,12 +70,22 @@ void Texture::Update(const Bitmap& patch, int x, int y) {
 }
 
 void Texture::Prepare() {
-  const Display* display = App::Find<Display>();
-  if (!IsBaked() || _hasCurrentCopy || _decoding || display == nullptr || !display->IsLive()) {
-    return;
+  if (!_hasCurrentCopy) {
+    StartDecoding();
   }
-  _decoding = std::make_shared<Decoding>(_page.file);
-  Assets::TrackDecoding(Workers::Run([decoding = _decoding] { decoding->Finish(); }));
+}
+
+bool Texture::CanHandOver() {
+  StartDecoding();
+  return !_decoding || _decoding->IsFinished();
+}
+
+void Texture::StartDecoding() {
+  const Display* display = App::Find<Display>();
+  if (IsBaked() && !_decoding && display != nullptr && display->IsLive()) {
+    _decoding = std::make_shared<Decoding>(_page.file);
+    Assets::TrackDecoding(Workers::Run([decoding = _decoding] { decoding->Finish(); }));
+  }
 }
 
 Bitmap Texture::HandOver() {

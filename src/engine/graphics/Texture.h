@@ -46,12 +46,16 @@ class Texture : public Asset {
   /// Its parts run into each other when it is halved more than three times.
   bool IsAtlas() const { return _page.isAtlas; }
   bool HasCurrentCopy() const { return _hasCurrentCopy; }
+  /// True once `HandOver` would not keep a window waiting. Asking starts the decoding.
+  bool CanHandOver();
   /// The premultiplied pixels, after which the display's copy counts as current.
   Bitmap HandOver();
   void ForgetCopy() { _hasCurrentCopy = false; }
 
  private:
   class Decoding;
+
+  void StartDecoding();
 
   Vec2i _size;
   Bitmap _pixels;

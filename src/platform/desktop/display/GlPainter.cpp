@@ -143,8 +143,7 @@ void GlPainter::Paint(const DrawList& frame) {
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  // Before any upload, so that the last scene's pictures make room for the new one's.
-  _textures.DropUnused();
+  _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
   Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
   glEnable(GL_SCISSOR_TEST);

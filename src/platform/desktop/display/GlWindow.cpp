@@ -16,7 +16,11 @@ const char* DriversFor(GlWindow::Kind kind) {
     return "offscreen";
   }
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-  return chosen != nullptr && *chosen != '\0' ? chosen : "x11,wayland";
+  if (chosen != nullptr && *chosen != '\0') {
+    return chosen;
+  }
+  // Trying Wayland where there is none prints a complaint of its own.
+  return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
 }
 
 void Require(bool succeeded, const char* problem) {

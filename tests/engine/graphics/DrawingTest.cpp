@@ -1,0 +1,149 @@
+#include "engine/content/Assets.h"
+#include "engine/content/Node.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Stage.h"
+#include "support/TestApp.h"
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+MATCHER_P(IsNear, colour, "") {
+  *result_listener << int{arg.r} << " " << int{arg.g} << " " << int{arg.b};
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
+  return near(arg.r, colour.r) && near(arg.g, colour.g) && near(arg.b, colour.b);
+}
+
+/// A white screen of 200 by 200 pixels that shows the world from -1 to 1.
+class Drawing : public testing::Test {
+ protected:
+  static Ref<SpriteRenderer> Show(const Bitmap& picture) {
+    Ref<SpriteRenderer> renderer = GameObject::Create("Picture")->Add<SpriteRenderer>();
+    renderer->SetSprite(Make<Sprite>(Make<Texture>(picture)));
+    return renderer;
+  }
+
+  static Pixel Centre() { return TestApp::Screenshot().At(100, 100); }
+
+  TestApp _app{{.screen = {.size = {200, 200}}}};
+  Ref<GameObject> _camera = _app.Spawn("Camera: {size: 1, background: '#fff'}");
+};
+
+TEST_F(Drawing, PicturesStandUprightFollowTheCameraAndUpdate) {
+  Bitmap picture(100, 100, kBlue);
+  picture.Paste(Bitmap(50, 50, kRed), 0, 0);
+  const Ref<SpriteRenderer> renderer = Show(picture);
+  _camera->SetPosition(Vec2(0.5F, -0.5F));
+  EXPECT_EQ(Camera::Main()->WorldToScreen({0, 0}), Vec2(50, 150));
+  EXPECT_EQ(Camera::Main()->ScreenToWorld(Vec2(50, 150)), Vec2(0, 0));
+
+  const Bitmap screen = TestApp::Screenshot();
+  EXPECT_EQ(screen.At(25, 25), kRed);
+  EXPECT_EQ(screen.At(75, 25), kBlue);
+  EXPECT_EQ(screen.At(25, 75), kBlue);
+  EXPECT_EQ(screen.At(125, 125), kWhite);
+
+  renderer->SetFlipX(true);
+  renderer->GetSprite()->GetTexture()->Update(Bitmap(50, 50, kGreen), 0, 0);
+  EXPECT_EQ(TestApp::Screenshot().At(75, 25), kGreen);
+}
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
+  const Ref<SpriteRenderer> red = Show(Bitmap(50, 50, kRed));
+  const Ref<SpriteRenderer> blue = Show(Bitmap(50, 50, kBlue));
+  EXPECT_EQ(Centre(), kBlue);
+  red->Owner().SetPosition(Vec3(0, 0, -1));
+  EXPECT_EQ(Centre(), kRed);
+  blue->SetSortingOrder(1);
+  EXPECT_EQ(Centre(), kBlue);
+  red->SetSortingLayer(SortingLayer::Gameplay);
+  EXPECT_EQ(Centre(), kRed);
+  red->SetEnabled(false);
+  EXPECT_EQ(Centre(), kBlue);
+}
+
+TEST_F(Drawing, MaterialsDrainAndFade) {
+  const Ref<Material> material = Assets::Load<Material>("foundations/materials/grey");
+  Show(Bitmap(50, 50, kRed))->SetMaterial(material);
+  EXPECT_THAT(Centre(), IsNear(Pixel{76, 76, 76}));
+  material->SetColor(Color::White().WithAlpha(0.5F));
+  EXPECT_THAT(Centre(), IsNear(Pixel{166, 166, 166}));
+}
+
+TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnyScale) {
+  const Ref<GameObject> disc = _app.Spawn("SpriteRenderer: foundations/kit/panels#circle");
+  disc->SetLocalAngle(17);
+  for (const float scale : {3.0F, 0.6F, 0.07F}) {
+    disc->SetLocalScale(scale);
+    const Bitmap screen = TestApp::Screenshot();
+    EXPECT_TRUE(std::ranges::all_of(screen.Pixels(), [](Pixel pixel) { return pixel.b >= 253; }));
+  }
+  Camera::Main()->SetBackground(Color::Black());
+  EXPECT_THAT(Centre(), IsNear(kWhite));
+}
+
+TEST_F(Drawing, FineDetailAveragesOutWhenSmall) {
+  Bitmap stripes(512, 512, kBlue);
+  for (int x = 0; x < 512; x += 8) {
+    stripes.Paste(Bitmap(4, 512, kRed), x, 0);
+  }
+  Show(stripes)->Owner().SetLocalScale(0.047F);
+  const Bitmap screen = TestApp::Screenshot();
+  for (int x = 92; x < 108; ++x) {
+    EXPECT_THAT(screen.At(x, 100), IsNear(Pixel{128, 0, 128}));
+  }
+}
+
+TEST_F(Drawing, APictureFirstShownSmallIsSharpWhenItGrows) {
+  const Ref<GameObject> coin = _app.Spawn("SpriteRenderer: run/pickups/pickups#coin");
+  coin->SetLocalScale(0.1F);
+  TestApp::Screenshot();
+  coin->SetLocalScale(1);
+  const Bitmap grown = TestApp::Screenshot();
+
+  _app.Relaunch();
+  _app.Spawn("{Camera: {size: 1, background: '#fff'}, SpriteRenderer: run/pickups/pickups#coin}");
+  EXPECT_TRUE(std::ranges::equal(grown.Pixels(), TestApp::Screenshot().Pixels()));
+}
+
+TEST_F(Drawing, ASheetIsOneDrawCallAndWhatIsOutOfSightIsNone) {
+  _app.Spawn(R"(
+children:
+  Coin$(n): {each: 5, SpriteRenderer: run/pickups/pickups#coin}
+  Far: {position: [50, 0], SpriteRenderer: foundations/kit/panels#circle}
+  Magnet: {SpriteRenderer: run/pickups/pickups#magnet}
+)");
+  DrawList list;
+  Stage::Compose(list);
+  EXPECT_EQ(list.Batches().size(), 1);
+  EXPECT_EQ(list.Vertices().size(), 6 * 4);
+}
+
+TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {
+  _app.Spawn(R"(
+children:
+  Road$(n):
+    each: [-7.303, 0]
+    position: [$it, 0]
+    Polyline: {points: [[0, 0], [1, 0], [3, 1], [6, 0], [7.303, 0]], smooth: true}
+    RoadRenderer: {surface: worlds/forest/road-surface, fill: worlds/forest/road-fill}
+)");
+  const Bitmap screen = TestApp::Screenshot();
+  EXPECT_EQ(screen.At(100, 85), kWhite);
+  for (const int y : {101, 115, 195}) {
+    EXPECT_NE(screen.At(99, y), kWhite);
+    EXPECT_THAT(screen.At(100, y), IsNear(screen.At(99, y)));
+  }
+}
+
+TEST_F(Drawing, AMissingPartIsNamed) {
+  EXPECT_THAT([&] { _app.Spawn("SpriteRenderer: run/pickups/pickups#anvil"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("no part \"anvil\"")));
+}
+
+}  // namespace

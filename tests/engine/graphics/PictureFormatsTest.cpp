@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/graphics/PictureFormats.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// One mid-grey block, whose header claims `size`: two bytes of height, then two of width.
+std::string GreyJpeg(const std::string& size) {
+  const std::string oneCodeForZero = "\x01"s + std::string(16, '\0');
+  return "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, '\x01') + "\xff\xc0\x00\x0b\x08"s +
+         size + "\x01\x01\x11\x00\xff\xc4\x00\x14\x00"s + oneCodeForZero + "\xff\xc4\x00\x14\x10"s +
+         oneCodeForZero + "\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9"s;
+}
+
+TEST(PictureFormats, PngKeepsEveryPixel) {
+  Bitmap picture(3, 2, {10, 20, 30, 255});
+  picture.At(2, 0) = {200, 100, 50, 7};
+  const Bitmap decoded = DecodePicture(EncodePng(picture));
+  EXPECT_EQ(decoded.Width(), 3);
+  EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), picture.Pixels()));
+}
+
+TEST(PictureFormats, ReadsJpeg) {
+  const Bitmap decoded = DecodePicture(GreyJpeg("\x00\x04\x00\x08"s));
+  EXPECT_EQ(decoded.Width(), 8);
+  EXPECT_EQ(decoded.Height(), 4);
+  EXPECT_EQ(decoded.At(7, 3), (Pixel{128, 128, 128, 255}));
+}
+
+TEST(PictureFormats, BadInputIsAnError) {
+  const std::string png = EncodePng(Bitmap(64, 64));
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", "neither"},
+      {"<html>Not found</html>", "neither"},
+      {png.substr(0, png.size() / 2), "damaged"},
+      {GreyJpeg("\x01\x00\x01\x00"s), "damaged"},
+      {GreyJpeg("\xf0\x00\xf0\x00"s), "too large"},
+  };
+  for (const auto& [bytes, problem] : cases) {
+    EXPECT_THAT([&] { DecodePicture(bytes); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(problem)));
+  }
+}
+
+}  // namespace
+}  // namespace engine

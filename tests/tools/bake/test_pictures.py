@@ -1,0 +1,63 @@
+"""Runs the real baker on small drawings."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BAKE = Path(__file__).resolve().parents[3] / "tools/bake/bake.py"
+SHEET = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" data-sheet="">{}</svg>'
+BOX = '<rect x="-10" y="-30" width="20" height="30"/>'
+
+
+class PictureBaking(unittest.TestCase):
+    def setUp(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.source = folder / "content/things.svg"
+        self.source.parent.mkdir()
+        self.out = folder / "baked"
+
+    def bake(self, parts=None):
+        if parts is not None:
+            self.source.write_text(SHEET.format(parts))
+        command = [sys.executable, "-B", BAKE, self.source.parent, self.out]
+        return subprocess.run(command, capture_output=True, text=True, check=False)
+
+    def test_parts_are_trimmed_around_their_pivots(self):
+        self.bake(f"""<style>.big rect {{stroke: red; stroke-width: 4}}</style>
+            <rect width="100" height="100"/>
+            <g id="box" transform="translate(50 60)" data-scale="2" data-variants="big">{BOX}</g>
+            <g id="spare" transform="translate(-500 7)" display="none">{BOX}</g>""")
+        sprites = json.loads((self.out / "things.sprites").read_text())["sprites"]
+        facts = {name: (it["rect"][2:], it["size"], it["pivot"], it["place"])
+                 for name, it in sprites.items()}
+        self.assertEqual(facts, {
+            "box": ([40, 60], [20, 30], [10, 30], [50, 60]),
+            "box@big": ([48, 68], [24, 34], [12, 32], [50, 60]),
+            "spare": ([20, 30], [20, 30], [10, 30], [-500, 7]),
+        })
+
+    def test_only_changes_are_baked_and_output_goes_with_its_source(self):
+        page = self.out / "things.0.png"
+        self.bake(f'<g id="box">{BOX}</g>')
+        page.write_text("untouched")
+        self.bake()
+        self.assertEqual(page.read_text(), "untouched")
+        self.bake(f'<g id="crate">{BOX}</g>')
+        self.assertTrue(page.read_bytes().startswith(b"\x89PNG"))
+        self.source.unlink()
+        self.bake()
+        self.assertFalse(page.exists())
+
+    def test_a_fault_names_its_file_every_time(self):
+        for parts in ["<g", '<g id="a" transform="scale(2)"/>', '<g id="a"/><g id="a"/>',
+                      '<g id="a"><text>A</text></g>', '<g id="a"><use href="#b"/></g>']:
+            for result in (self.bake(parts), self.bake()):
+                self.assertEqual(result.returncode, 1, parts)
+                self.assertIn("things.svg: error", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
