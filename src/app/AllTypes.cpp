@@ -6,6 +6,8 @@
 #include "engine/console/ConsoleTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/localization/LocalizationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/ToolkitTypes.h"
@@ -19,6 +21,8 @@ void AddEngineTypes() {
   engine::AddConsoleTypes();
   engine::AddGraphicsTypes();
   engine::AddLocalizationTypes();
+  engine::AddPhysicsTypes();
+  engine::AddSkeletonTypes();
   engine::AddTextTypes();
   engine::AddUiTypes();
 }
