@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Tintable.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 
 /// A skeleton in the world. It is its own renderer, and stands still while it is disabled.
-class SkeletonAnimation : public Renderer, public Skeleton {
+class SkeletonAnimation : public Renderer, public Skeleton, public Tintable {
  public:
   static void Describe(Schema<SkeletonAnimation>& schema);
 
-  Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  Color GetColor() const override { return _color; }
+  void SetColor(Color color) override { _color = color; }
 
   /// An invisible skeleton goes on playing.
   bool IsVisible() const { return _visible; }

@@ -15,7 +15,7 @@ constexpr float kSmallest = 2 * b2_linearSlop;
 
 std::vector<b2Vec2> DistinctPoints(const Outline& outline, const Affine& mapping) {
   std::vector<b2Vec2> points;
-  for (const Vec2 local : outline.points) {
+  for (const Vec2& local : outline.points) {
     const Vec2 mapped = mapping.Point(local);
     const b2Vec2 point(mapped.x, mapped.y);
     if (points.empty() || b2Distance(points.back(), point) > kSmallest) {
