@@ -13,6 +13,7 @@
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
 #include "services/ServiceTypes.h"
+#include "shell/BootTypes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void AddGameTypes() {
   AddToolkitTypes();
   AddCurtainTypes();
   AddServiceTypes();
+  AddBootTypes();
 }
 
 }  // namespace

@@ -34,10 +34,11 @@ void Track::Advance(float seconds, Notices& notices) {
   }
   while (TimeUntilNext() <= seconds) {
     const float wait = TimeUntilNext();
-    const bool awaitsCompletion = _waiting.front()->_delay <= 0;
-    // A hair more, lest rounding keep the entry from the end that the next one waits for.
-    constexpr float kHair = 1e-4F;
-    Run(awaitsCompletion ? wait + kHair : wait, notices);
+    if (_waiting.front()->_delay > 0) {
+      Run(wait, notices);
+    } else {
+      RunToCompletion(wait, notices);
+    }
     seconds -= wait;
     Begin(_waiting.front(), notices);
     _waiting.pop_front();
@@ -76,6 +77,16 @@ void Track::Run(float seconds, Notices& notices) {
   }
   while (_playing.size() > 1 && _playing[1]->MixWeight() >= 1) {
     _playing.erase(_playing.begin());
+  }
+}
+
+void Track::RunToCompletion(float seconds, Notices& notices) {
+  // A hair too far, lest rounding keep it from its end; but the next loop does not begin.
+  constexpr float kHair = 1e-4F;
+  Run(seconds + kHair, notices);
+  while (!notices.empty() && notices.back().entry == Current() &&
+         notices.back().kind == TrackNotice::Kind::Event) {
+    notices.pop_back();
   }
 }
 

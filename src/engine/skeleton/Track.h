@@ -36,6 +36,7 @@ class Track {
  private:
   void Begin(const Ref<TrackEntry>& entry, Notices& notices);
   void Run(float seconds, Notices& notices);
+  void RunToCompletion(float seconds, Notices& notices);
   float TimeUntilNext() const;
   static void Report(TrackEntry& entry, float seconds, Notices& notices);
 

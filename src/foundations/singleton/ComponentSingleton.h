@@ -59,6 +59,9 @@ class ComponentSingleton : public Component {
   }
 
  private:
+  friend T;
+  ComponentSingleton() = default;
+
   /// One for each `T`.
   struct SharedState {
     Ref<T> instance;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lists the bootstrapper, the components beside it, and those that move between scenes.
+void AddBootTypes();

@@ -1,0 +1,32 @@
+#include "shell/game/Game.h"
+
+#include "shell/game/BootstrapState.h"
+#include "shell/game/CommonState.h"
+
+namespace Kelvora::Structure {
+
+namespace {
+
+Ref<IState> CreateState(const Ref<Game>& game, GameStateType to) {
+  using namespace StateMachine;
+  switch (to) {
+    case GameStateType::Bootstrap:
+      return Make<BootstrapState>(game);
+    case GameStateType::Common:
+      return Make<CommonState>();
+    default:
+      throw std::out_of_range(fmt::format("'to' is out of range: {}", static_cast<int>(to)));
+  }
+}
+
+}  // namespace
+
+Game::Game(Ref<IComponentProvider> host, Ref<IContentProvider> contentProvider,
+           Ref<::WorldSounds> worldSounds)
+    : StateMachine(Make<GameStateMachine>(std::bind_front(CreateState, Ref<Game>(this)))),
+      StateChanger(Make<::StateChanger>(StateMachine)),
+      Host(std::move(host)),
+      ContentProvider(std::move(contentProvider)),
+      WorldSounds(std::move(worldSounds)) {}
+
+}  // namespace Kelvora::Structure

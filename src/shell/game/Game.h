@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services/container/IComponentProvider.h"
+#include "services/content/IContentProvider.h"
+#include "services/sounds/WorldSounds.h"
+#include "services/states/StateChanger.h"
+
+namespace Kelvora::Structure {
+
+/// The root of the shell: the state machine, and what its states build from. The bootstrapper owns
+/// it, so a state's `Ref` to it closes no circle.
+class Game : public Object {
+ public:
+  Game(Ref<IComponentProvider> host, Ref<IContentProvider> contentProvider,
+       Ref<::WorldSounds> worldSounds);
+
+  const Ref<GameStateMachine> StateMachine;
+  const Ref<::StateChanger> StateChanger;
+  const Ref<IComponentProvider> Host;
+  const Ref<IContentProvider> ContentProvider;
+  const Ref<::WorldSounds> WorldSounds;
+};
+
+}  // namespace Kelvora::Structure
+
+using Kelvora::Structure::Game;

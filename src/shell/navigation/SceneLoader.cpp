@@ -1,0 +1,68 @@
+#include "shell/navigation/SceneLoader.h"
+
+#include "engine/audio/SoundEventPlayer.h"
+#include "engine/input/Input.h"
+#include "foundations/curtains/SceneTransition.h"
+#include "foundations/curtains/ScreenTransition.h"
+#include "services/progress/Variables.h"
+
+namespace Kelvora::Trekko::Static {
+
+namespace {
+
+constexpr float kCurtainSeconds = 1;
+
+/// Twice, to catch what starts in the frame between.
+Task<> StopAllSoundsAsync() {
+  SoundEventPlayer::StopEverything(Ending::AtOnce);
+  co_await NextFrame();
+  SoundEventPlayer::StopEverything(Ending::AtOnce);
+  co_await NextFrame();
+}
+
+Task<> LoadBehindBlinds(std::string name) {
+  co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
+  co_await StopAllSoundsAsync();
+  SceneTransition::_instance()->LoadScene(name);
+}
+
+}  // namespace
+
+void SceneLoader::Initialize() const {
+  ScreenTransition::SetMode(false);
+}
+
+void SceneLoader::LoadSceneByName(const std::string& name) const {
+  SceneTransition::_instance()->LoadSceneWithTransition(name, /*transparent=*/false,
+                                                        kCurtainSeconds);
+}
+
+void SceneLoader::LoadGarage() const {
+  LoadBehindBlinds("Garage");
+}
+
+void SceneLoader::StartGame() const {
+  Variables::CoinsPerLevel = 0;
+  LoadBehindBlinds("Gameplay");
+}
+
+void SceneLoader::RestartGame() const {
+  StartGame();
+}
+
+void SceneLoader::LoadAtlas(bool anim) {
+  _previousSceneName = anim ? "Galary" : "MainMenu";
+  LoadSceneByName("Atlas");
+}
+
+void SceneLoader::LoadPreviousScene() const {
+  Log::Info(_previousSceneName);
+  LoadSceneByName(_previousSceneName);
+}
+
+void SceneLoader::LoadNextLevel() const {
+  Input::SetMultiTouch(false);
+  LoadSceneByName("Galary");
+}
+
+}  // namespace Kelvora::Trekko::Static

@@ -1,0 +1,27 @@
+#include "shell/rating/RateUsLogic.h"
+
+#include "engine/Scripting.h"
+#include "services/progress/SavedData.h"
+
+namespace Kelvora::Trekko::Data {
+
+namespace {
+
+constexpr int kLevelsBetweenPrompts = 5;
+
+bool IsPromptDue(int levels) {
+  return levels == 1 || (levels > 0 && levels % kLevelsBetweenPrompts == 0);
+}
+
+}  // namespace
+
+void RateUsLogic::CheckAndShow() {
+  const int levels = SavedData::GetTotalLevelsCount();
+  if (!IsPromptDue(levels)) {
+    return;
+  }
+  Log::Info("[ShowRateUsPopup] Conditions met (TotalLevels: {}). Attempting to show popup.",
+            levels);
+}
+
+}  // namespace Kelvora::Trekko::Data

@@ -1,0 +1,19 @@
+#include "support/BootGame.h"
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/Template.h"
+#include "foundations/audio/AudioManager.h"
+#include "services/sounds/SoundReadyService.h"
+
+void BootGame(TestApp& app) {
+  GameObject::Create("Audio")->Add<CoreUtils::SoundManager::Audio::AudioManager>();
+  Instantiate(*Assets::Load<Template>("shell/bootstrapper"));
+  ASSERT_TRUE(app.AdvanceUntil(SoundReadyService::IsReady, 1));
+}
+
+void UseEmptyScenes(std::initializer_list<std::string> names) {
+  for (const std::string& name : names) {
+    ContentFiles::Define(ContentFiles::Resolve(name), "children: {}");
+  }
+}
