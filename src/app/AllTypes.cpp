@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/ControlTypes.h"
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
 #include "services/ServiceTypes.h"
@@ -30,6 +31,7 @@ void AddEngineTypes() {
 
 void AddGameTypes() {
   AddToolkitTypes();
+  AddControlTypes();
   AddCurtainTypes();
   AddServiceTypes();
   AddBootTypes();

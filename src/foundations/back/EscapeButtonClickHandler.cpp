@@ -1,0 +1,22 @@
+#include "foundations/back/EscapeButtonClickHandler.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/events/EventSystem.h"
+
+void EscapeButtonClickHandler::WhenAwake() {
+  if (_instance) {
+    SetEnabled(false);
+    Owner().Destroy();
+    return;
+  }
+  _instance = this;
+  Owner().KeepAcrossScenes();
+}
+
+void EscapeButtonClickHandler::EachFrame() {
+  _frameCounter += Time::Delta();
+  if (Input::WentDown(Key::Back) && EventSystem::Current() && _frameCounter > FrameDelta) {
+    OnBackButtonClicked->Emit();
+    _frameCounter = 0;
+  }
+}

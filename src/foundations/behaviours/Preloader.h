@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Scripting.h"
+#include "engine/tween/Tween.h"
+
+namespace KelvoraUtils::KXToolkitUtilities::AppUtils {
+
+/// A spinner over the image of its object. It goes away by itself when nobody hides it.
+class Preloader : public Component {
+ public:
+  static void Describe(Schema<Preloader>& schema);
+
+  void Show();
+  void Hide();
+
+ private:
+  /// Seconds per turn.
+  float _speed = 1;
+  Ref<GameObject> _circle;
+  Sequence _fading;
+};
+
+}  // namespace KelvoraUtils::KXToolkitUtilities::AppUtils

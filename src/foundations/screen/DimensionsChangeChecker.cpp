@@ -1,0 +1,27 @@
+#include "foundations/screen/DimensionsChangeChecker.h"
+
+#include "engine/content/Schema.h"
+#include "engine/core/Screen.h"
+
+namespace KelvoraUtils::KXToolkitUtilities::ScreenUtils {
+
+namespace {
+
+constexpr double kSecondsBetweenChanges = 0.5;
+
+}  // namespace
+
+void DimensionsChangeChecker::Describe(Schema<DimensionsChangeChecker>& schema) {
+  schema.Field("_onDimensionsChange", &DimensionsChangeChecker::_onDimensionsChange);
+}
+
+void DimensionsChangeChecker::WhenResized() {
+  if (Time::Now() - _lastScreenChangeCalculationTime < kSecondsBetweenChanges) {
+    return;
+  }
+  _lastScreenChangeCalculationTime = Time::Now();
+  Log::Info("Window dimensions changed to {}x{}", Screen::Width(), Screen::Height());
+  _onDimensionsChange.Emit();
+}
+
+}  // namespace KelvoraUtils::KXToolkitUtilities::ScreenUtils
