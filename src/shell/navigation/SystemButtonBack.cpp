@@ -2,12 +2,16 @@
 
 #include "engine/content/Scenes.h"
 #include "engine/content/Schema.h"
+#include "foundations/back/EscapeButtonClickHandler.h"
+#include "foundations/back/QuitGamePopup.h"
 #include "foundations/curtains/ScreenTransition.h"
 
 void SystemButtonBack::Describe(Schema<SystemButtonBack>& schema) {
   schema.Field("OnBack", &SystemButtonBack::OnBack);
+  schema.Field("_quitPopup", &SystemButtonBack::_quitPopup);
   schema.Field("_disableObj", &SystemButtonBack::_disableObj);
   schema.Action("Back", &SystemButtonBack::Back);
+  schema.Action("TryShowQuitPopup", &SystemButtonBack::TryShowQuitPopup);
 }
 
 void SystemButtonBack::WhenAwake() {
@@ -16,9 +20,11 @@ void SystemButtonBack::WhenAwake() {
 
 void SystemButtonBack::WhenEnabled() {
   _monoBehProvider->onEscapePressed.Subscribe(this, &SystemButtonBack::Back);
+  EscapeButtonClickHandler::Subscribe(this, &SystemButtonBack::TryShowQuitPopup);
 }
 
 void SystemButtonBack::WhenDisabled() {
+  EscapeButtonClickHandler::Unsubscribe(this);
   // The host may be the first to go when the app quits.
   if (_monoBehProvider) {
     _monoBehProvider->onEscapePressed.Unsubscribe(this);
@@ -35,7 +41,16 @@ void SystemButtonBack::Back() {
   OnBack.Emit();
 }
 
+void SystemButtonBack::TryShowQuitPopup() const {
+  if (_quitPopup && !IsSomethingBlockBackButton()) {
+    _quitPopup->ShowPopup();
+  }
+}
+
 bool SystemButtonBack::IsSomethingBlockBackButton() const {
+  if (_quitPopup && _quitPopup->IsPopupShowed()) {
+    return true;
+  }
   // Going back behind the blinds would lead to a scene that never opens them.
   return ScreenTransition::IsShown() || Scenes::ActiveName() == "ForParents";
 }

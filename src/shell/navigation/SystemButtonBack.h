@@ -4,12 +4,15 @@
 #include "engine/content/Event.h"
 #include "services/container/IComponentProvider.h"
 
+class QuitGamePopup;
+
 /// A screen's answer to the back key: its way back, or its quit panel.
 class SystemButtonBack : public Component {
  public:
   static void Describe(Schema<SystemButtonBack>& schema);
 
   void Back();
+  void TryShowQuitPopup() const;
   bool IsSomethingBlockBackButton() const;
 
   Event<> OnBack;
@@ -20,6 +23,9 @@ class SystemButtonBack : public Component {
   void WhenDisabled() override;
 
  private:
+  /// Empty on a screen without one.
+  Ref<QuitGamePopup> _quitPopup;
+
   /// Going back switches its object off, so that a second press does nothing.
   bool _disableObj = true;
   Ref<IComponentProvider> _monoBehProvider;

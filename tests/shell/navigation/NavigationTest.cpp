@@ -1,10 +1,12 @@
 #include "engine/audio/Playback.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
+#include "foundations/back/QuitGamePopup.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "services/progress/Variables.h"
 #include "shell/navigation/SceneLoader.h"
+#include "shell/navigation/SystemButtonBack.h"
 #include "support/BootGame.h"
 
 namespace {
@@ -77,6 +79,27 @@ TEST_F(NavigationTest, AScreenAnswersOnlyTheFirstPressOfTheBackKey) {
 
   EXPECT_EQ(SceneAfterChange(), "Galary");
   EXPECT_EQ(Playback::TimesPlayed("sounds/interface/curtain"), 1);
+}
+
+TEST_F(NavigationTest, TheBackKeyOpensAndClosesAScreensQuitPanel) {
+  app.LoadScene("MainMenu");
+  app.Spawn(R"(
+Canvas: {}
+EventSystem: {}
+SystemButtonBack: {_quitPopup: ':QuitGamePopup', _disableObj: false}
+children:
+  Quit: {from: foundations/kit/quit-panel}
+)");
+  int backs = 0;
+  World::Find<SystemButtonBack>()->OnBack.Subscribe(loader, [&] { ++backs; });
+  app.Advance(1);
+
+  for (const bool shown : {true, false}) {
+    app.PressBack();
+    app.Advance(1);
+    EXPECT_EQ(QuitGamePopup::Instance->IsPopupShowed(), shown);
+    EXPECT_EQ(backs, 1);
+  }
 }
 
 TEST_F(NavigationTest, TheBackKeyIsLeftAloneInTheParentsAreaAndBehindTheBlinds) {
