@@ -15,6 +15,7 @@
 #include "foundations/curtains/CurtainTypes.h"
 #include "services/ServiceTypes.h"
 #include "shell/BootTypes.h"
+#include "shell/LaunchTypes.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void AddGameTypes() {
   AddCurtainTypes();
   AddServiceTypes();
   AddBootTypes();
+  AddLaunchTypes();
 }
 
 }  // namespace

@@ -18,6 +18,14 @@
 #include "foundations/behaviours/SceneSwitcher.h"
 #include "foundations/behaviours/SwipeableGallery.h"
 #include "foundations/behaviours/TweenMover.h"
+#include "foundations/effects/AnimationOffset.h"
+#include "foundations/effects/Appearance.h"
+#include "foundations/effects/ButtonAnim.h"
+#include "foundations/effects/LightAnim.h"
+#include "foundations/effects/MeshRendererSorting.h"
+#include "foundations/effects/MoveSimple.h"
+#include "foundations/effects/RunningLight.h"
+#include "foundations/effects/ScalePulse.h"
 #include "foundations/kit/AdaptiveLayoutGroup.h"
 #include "foundations/kit/Adjuster.h"
 #include "foundations/kit/Checkbox.h"
@@ -27,9 +35,16 @@
 #include "foundations/kit/Switcher.h"
 #include "foundations/kit/TextAdjuster.h"
 #include "foundations/kit/UIKitConfig.h"
+#include "foundations/lettering/RectSizeChanger.h"
+#include "foundations/lettering/TextCurve.h"
+#include "foundations/lettering/TextCurveByAspect.h"
+#include "foundations/lettering/TextMaterialSwitcher.h"
 #include "foundations/screen/DimensionsChangeChecker.h"
 #include "foundations/screen/RelativeStreching.h"
 #include "foundations/screen/SafeAreaHelper.h"
+#include "foundations/touch/RecentTouchOnlyInput.h"
+#include "foundations/touch/RecentTouchOnlyInputModule.h"
+#include "foundations/touch/RecentTouchWithExceptions.h"
 
 namespace {
 
@@ -81,6 +96,34 @@ void AddBehaviourTypes() {
   Types::Add<TweenMover>();
 }
 
+void AddTouchTypes() {
+  using namespace KXUtils::RecentTouchWithExtension;
+  using namespace Kelvora::RecentTouchOnlyInput;
+  Types::Add<RecentTouchOnlyInput>();
+  Types::Add<RecentTouchOnlyInputModule>();
+  Types::Add<RecentTouchWithExceptions>();
+}
+
+void AddEffectTypes() {
+  Types::Add<AnimationOffset>();
+  Types::Add<Appearance>();
+  Types::Add<ButtonAnim>();
+  Types::Add<LightAnim>();
+  Types::Add<MeshRendererSorting>();
+  Types::Add<MoveSimple>();
+  Types::Add<ArrowAnim>();
+  Types::Add<ArrowAnimUI>();
+  Types::Add<ScalePulse>();
+}
+
+void AddLetteringTypes() {
+  using namespace Kelvora::Trekko::TextHelper;
+  Types::Add<RectSizeChanger>();
+  Types::Add<TextCurve>();
+  Types::Add<TextCurveByAspect>();
+  Types::Add<TextMaterialSwitcher>();
+}
+
 }  // namespace
 
 void AddControlTypes() {
@@ -88,4 +131,7 @@ void AddControlTypes() {
   AddBackKeyTypes();
   AddKitTypes();
   AddBehaviourTypes();
+  AddTouchTypes();
+  AddEffectTypes();
+  AddLetteringTypes();
 }
