@@ -13,6 +13,7 @@
 #include "foundations/ControlTypes.h"
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
+#include "parents/ParentsTypes.h"
 #include "services/ServiceTypes.h"
 #include "shell/BootTypes.h"
 #include "shell/LaunchTypes.h"
@@ -35,6 +36,7 @@ void AddGameTypes() {
   AddControlTypes();
   AddCurtainTypes();
   AddServiceTypes();
+  AddParentsTypes();
   AddBootTypes();
   AddLaunchTypes();
 }

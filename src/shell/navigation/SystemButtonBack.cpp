@@ -5,6 +5,7 @@
 #include "foundations/back/EscapeButtonClickHandler.h"
 #include "foundations/back/QuitGamePopup.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "parents/gate/ParentalGateMath.h"
 
 void SystemButtonBack::Describe(Schema<SystemButtonBack>& schema) {
   schema.Field("OnBack", &SystemButtonBack::OnBack);
@@ -48,6 +49,9 @@ void SystemButtonBack::TryShowQuitPopup() const {
 }
 
 bool SystemButtonBack::IsSomethingBlockBackButton() const {
+  if (ParentalGateMath::instance && ParentalGateMath::instance->isPopupShown) {
+    return true;
+  }
   if (_quitPopup && _quitPopup->IsPopupShowed()) {
     return true;
   }
