@@ -66,10 +66,11 @@ void Scenes::Load(const std::string& name, LoadMode mode) {
   Install(name, ReadScene(name), mode);
 }
 
-Task<> Scenes::LoadAsync(std::string name, LoadMode mode) {
+Task<> Scenes::LoadAsync(std::string name, LoadMode mode, Task<> notBefore) {
   const Pinned<GameObject> holder = ReadScene(name);
   co_await NextFrame();
   co_await Assets::AllDecoded();
+  co_await notBefore;
   co_await Install(name, holder, mode);
 }
 

@@ -20,8 +20,10 @@ class Scenes {
   /// At the end of this frame.
   static void Load(const std::string& name, LoadMode mode = LoadMode::Single);
 
-  /// Once its assets are decoded. The task finishes when the scene's objects have woken.
-  static Task<> LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
+  /// Once its assets are decoded and `notBefore` is done. The task finishes when the scene's
+  /// objects have woken.
+  static Task<> LoadAsync(std::string name, LoadMode mode = LoadMode::Single,
+                          Task<> notBefore = {});
   static Task<> UnloadAsync(std::string name);
 
   static const std::string& ActiveName();

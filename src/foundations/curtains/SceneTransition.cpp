@@ -91,24 +91,31 @@ Routine SceneTransition::UnloadAdditiveSceneAsyncWithTransition(std::string name
 }
 
 Routine SceneTransition::LoadSceneAsync(std::string nameOfScene, float duration) {
-  return OpenAfter([name = std::move(nameOfScene)] { return Scenes::LoadAsync(name); }, duration);
+  return OpenAfter(LoadWhenCovered(std::move(nameOfScene), LoadMode::Single), duration);
 }
 
 Routine SceneTransition::LoadAdditiveSceneAsync(std::string nameOfScene, float duration) {
-  const auto load = [name = std::move(nameOfScene)] {
-    return Scenes::LoadAsync(name, LoadMode::Additive);
-  };
-  return OpenAfter(load, duration);
+  return OpenAfter(LoadWhenCovered(std::move(nameOfScene), LoadMode::Additive), duration);
 }
 
 Routine SceneTransition::UnloadSceneAsync(std::string nameOfScene, float duration) {
-  return OpenAfter([name = std::move(nameOfScene)] { return Scenes::UnloadAsync(name); }, duration);
+  return OpenAfter(UnloadWhenCovered(std::move(nameOfScene)), duration);
 }
 
-Routine SceneTransition::OpenAfter(LazyTask change, float duration) {
+// Most scenes load faster than the curtain closes, and the cut must not show through it.
+Task<> SceneTransition::LoadWhenCovered(std::string nameOfScene, LoadMode mode) const {
+  return Scenes::LoadAsync(std::move(nameOfScene), mode, _fade.Done());
+}
+
+Task<> SceneTransition::UnloadWhenCovered(std::string nameOfScene) const {
+  co_await _fade;
+  co_await Scenes::UnloadAsync(nameOfScene);
+}
+
+Routine SceneTransition::OpenAfter(Task<> change, float duration) {
   SetPreviousSceneName();
   BlockInput(true);
-  co_await change();
+  co_await change;
   FadeOut(duration / 2);
   co_await NextFrame();
   BlockInput(false);
@@ -145,7 +152,7 @@ Routine SceneTransition::LoadSceneAsyncTransitionIn(std::string nameOfScene, flo
     SetPreviousSceneName();
     Log::Info(nameOfScene);
   }
-  co_await Scenes::LoadAsync(nameOfScene);
+  co_await LoadWhenCovered(nameOfScene, LoadMode::Single);
   CallIfSet(onEnd);
 }
 
@@ -162,7 +169,8 @@ Routine SceneTransition::TransitionFadeInOut() {
 
 Task<> SceneTransition::FadeAsync(float to, float duration, CancellationToken token) {
   FadeStarted.Emit(to);
-  co_await FadeTo(to, duration / 2).Done(token);
+  _fade = FadeTo(to, duration / 2);
+  co_await _fade.Done(token);
   co_await Delay(duration / 2, token);
   FadeEnded.Emit(to);
 }

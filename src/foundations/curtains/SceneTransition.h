@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/content/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "foundations/curtains/Curtain.h"
 
 namespace engine {
@@ -84,10 +86,13 @@ class SceneTransition : public Curtain {
   void BeginChange(std::optional<Color> color) const;
   Task<> BeginClosing(float duration, std::optional<Color> color);
   Routine CloseLoadAndOpen(std::string nameOfScene, float closedAlpha, float duration);
-  Routine OpenAfter(LazyTask change, float duration);
+  Task<> LoadWhenCovered(std::string nameOfScene, LoadMode mode) const;
+  Task<> UnloadWhenCovered(std::string nameOfScene) const;
+  Routine OpenAfter(Task<> change, float duration);
 
   static inline AppLocal<Ref<SceneTransition>> s_internalInstance;
 
+  Tween _fade;  ///< Of the latest `FadeAsync`.
   Ref<AudioClip> _soundTransition;
   std::vector<LazyTask> _preLoadTasks;
   std::vector<LazyTask> _postLoadTasks;

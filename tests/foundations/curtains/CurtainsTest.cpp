@@ -60,8 +60,9 @@ TEST_F(CurtainsTest, AQuickLoadOvertakesTheClosingAndStillEndsOpen) {
 
   const Routine change = curtain->LoadSceneAsyncWithTransition("Second", 1, Color::Black());
   EXPECT_EQ(curtain->imageForTransition()->GetColor(), Color::Clear());
+  ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "Second"; }));
+  EXPECT_EQ(curtain->Alpha(), 1) << "the cut is hidden";
   app.Await(change);
-  EXPECT_EQ(Scenes::ActiveName(), "Second");
 
   app.Advance(0.6F);
   ExpectOpen(*curtain);
