@@ -14,6 +14,7 @@
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
 #include "parents/ParentsTypes.h"
+#include "run/DriveTypes.h"
 #include "services/ServiceTypes.h"
 #include "shell/BootTypes.h"
 #include "shell/LaunchTypes.h"
@@ -36,6 +37,7 @@ void AddGameTypes() {
   AddControlTypes();
   AddCurtainTypes();
   AddServiceTypes();
+  AddDriveTypes();
   AddParentsTypes();
   AddBootTypes();
   AddLaunchTypes();

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "run/hub/GameState.h"
+#include "run/hub/Way.h"
 #include "services/progress/Variables.h"
 
 namespace Kelvora::Trekko::Static {
@@ -43,10 +45,12 @@ void SceneLoader::LoadGarage() const {
 
 void SceneLoader::StartGame() const {
   Variables::CoinsPerLevel = 0;
+  Way::Reset();
   LoadBehindBlinds("Gameplay");
 }
 
 void SceneLoader::RestartGame() const {
+  GameState::Instance->IsRestart = true;
   StartGame();
 }
 
