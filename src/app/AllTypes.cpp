@@ -15,6 +15,7 @@
 #include "foundations/curtains/CurtainTypes.h"
 #include "parents/ParentsTypes.h"
 #include "run/DriveTypes.h"
+#include "run/TrackTypes.h"
 #include "services/ServiceTypes.h"
 #include "shell/BootTypes.h"
 #include "shell/LaunchTypes.h"
@@ -38,6 +39,7 @@ void AddGameTypes() {
   AddCurtainTypes();
   AddServiceTypes();
   AddDriveTypes();
+  AddTrackTypes();
   AddParentsTypes();
   AddBootTypes();
   AddLaunchTypes();

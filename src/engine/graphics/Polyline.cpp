@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/Schema.h"
+#include "engine/core/Maths.h"
 
 namespace engine {
 namespace {
@@ -46,10 +47,26 @@ std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
   return curve;
 }
 
+/// Part of a circle around the origin: `{radius: 4, degrees: [-90, 135]}`.
+std::vector<Vec2> ReadArc(const Node& arc) {
+  arc.AllowKeys({"radius", "degrees"});
+  const float radius = arc["radius"].AsFloat();
+  const auto degrees = ReadValue<Vec2>(arc["degrees"]);
+  const float length = std::abs(degrees.y - degrees.x) * kRadiansPerDegree * radius;
+  const int pieces = static_cast<int>(std::ceil(length / kPieceLength));
+  std::vector<Vec2> points;
+  for (int piece = 0; piece <= pieces; ++piece) {
+    const float share = InverseLerp(0, static_cast<float>(pieces), static_cast<float>(piece));
+    points.push_back(Rotate({radius, 0}, Lerp(degrees.x, degrees.y, share)));
+  }
+  return points;
+}
+
 }  // namespace
 
 void Polyline::Describe(Schema<Polyline>& schema) {
   schema.Field("points", &Polyline::_points);
+  schema.Key("arc", [](Polyline& line, const Node& arc) { line._points = ReadArc(arc); });
   schema.Field("smooth", &Polyline::_smooth);
   schema.Shorthand("points");
   schema.Check(&Polyline::Check);

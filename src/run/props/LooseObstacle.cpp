@@ -1,0 +1,35 @@
+#include "run/props/LooseObstacle.h"
+
+#include "engine/audio/SoundEventPlayer.h"
+#include "engine/content/Schema.h"
+#include "engine/graphics/EffectsRandom.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+namespace {
+
+/// The least and the most of each: a share of the vehicle's speed, units and degrees per second.
+constexpr Vec2 kForwardShare{0.6F, 1.3F};
+constexpr Vec2 kUpwardSpeed{6, 10};
+constexpr Vec2 kSpin{-540, 360};
+
+float Draw(Vec2 range) {
+  return App::Get<EffectsRandom>().Range(range.x, range.y);
+}
+
+}  // namespace
+
+void LooseObstacle::Describe(Schema<LooseObstacle>& schema) {
+  schema.Field("_sound", &LooseObstacle::_sound);
+}
+
+void LooseObstacle::WhenTriggerEntered(Collider& other) {
+  if (!other.HasTag("Player")) {
+    return;
+  }
+  const float speed = other.Owner().FindInParents<RigidBody>()->Velocity().x;
+  const Ref<RigidBody> body = Owner().Find<RigidBody>();
+  body->SetVelocity({speed * Draw(kForwardShare), Draw(kUpwardSpeed)});
+  body->SetAngularVelocity(Draw(kSpin));
+  SoundEventPlayer::PlayInterface(_sound);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Scripting.h"
+
+namespace engine {
+class SoundEvent;
+}
+
+/// Tumbles into the air when the vehicle reaches its trigger. The two never collide, so it can
+/// neither strand the vehicle nor be pushed along for ever.
+class LooseObstacle : public Component {
+ public:
+  static void Describe(Schema<LooseObstacle>& schema);
+
+ protected:
+  void WhenTriggerEntered(Collider& other) override;
+
+ private:
+  Ref<SoundEvent> _sound;
+};
