@@ -11,6 +11,7 @@ and the paths written are returned. It raises ValueError for a fault in the sour
 import importlib
 import json
 import os
+import re
 import sys
 import zlib
 
@@ -22,6 +23,7 @@ BAKERS = {
 }
 
 LEDGER = "ledger.json"
+BORROWED_FILE = re.compile(rb'href="([^"#]+)')
 TOOL_FOLDER = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -47,6 +49,14 @@ def baker_version(baker):
     return checksum([stem + ".py"])
 
 
+def with_borrowed_files(path):
+    """The source, and those of the files that it borrows from that exist."""
+    with open(path, "rb") as file:
+        names = set(BORROWED_FILE.findall(file.read()))
+    borrowed = [os.path.join(os.path.dirname(path), os.fsdecode(name)) for name in names]
+    return [path, *filter(os.path.isfile, borrowed)]
+
+
 def stamp_sources(content):
     """Maps each source, relative to `content`, to a value that changes when it must be baked."""
     versions = {extension: baker_version(baker) for extension, baker in BAKERS.items()}
@@ -54,7 +64,8 @@ def stamp_sources(content):
     for path in files_below(content):
         extension = os.path.splitext(path)[1]
         if extension in BAKERS:
-            stamps[os.path.relpath(path, content)] = [checksum([path]), versions[extension]]
+            stamp = [checksum(with_borrowed_files(path)), versions[extension]]
+            stamps[os.path.relpath(path, content)] = stamp
     return stamps
 
 

@@ -51,9 +51,22 @@ class PictureBaking(unittest.TestCase):
         self.bake()
         self.assertFalse(page.exists())
 
+    def test_a_borrowed_part_keeps_its_own_style_and_follows_its_file(self):
+        lender = self.source.with_name("lender.svg")
+        for stroke in (4, 8):
+            lender.write_text(SHEET.format(f"""<style>.rim {{stroke: red; stroke-width: {stroke}}}</style>
+                <g id="box" class="rim" transform="translate(50 60)">{BOX}</g>
+                <g id="spare">{BOX}</g>"""))
+            self.bake("""<style>.rim {stroke-width: 2 !important}</style>
+                <g id="box"><use href="lender.svg#box" x="5"/></g>""")
+            box = json.loads((self.out / "things.sprites").read_text())["sprites"]["box"]
+            self.assertEqual(box["size"], [20 + stroke, 30 + stroke])
+            self.assertEqual(box["pivot"], [5 + stroke / 2, 30 + stroke / 2])
+
     def test_a_fault_names_its_file_every_time(self):
         for parts in ["<g", '<g id="a" transform="scale(2)"/>', '<g id="a"/><g id="a"/>',
-                      '<g id="a"><text>A</text></g>', '<g id="a"><use href="#b"/></g>']:
+                      '<g id="a"><text>A</text></g>', '<g id="a"><use href="#b"/></g>',
+                      '<g id="a"><use href="gone.svg"/></g>', '<g id="a"><use href="things.svg"/></g>']:
             for result in (self.bake(parts), self.bake()):
                 self.assertEqual(result.returncode, 1, parts)
                 self.assertIn("things.svg: error", result.stderr)

@@ -2,11 +2,14 @@
 
 import copy
 import math
+import os
 import re
 from dataclasses import dataclass, replace
 from xml.etree import ElementTree
 
-SVG = "{http://www.w3.org/2000/svg}"
+from . import borrowing
+from .borrowing import SVG
+
 DEFINITIONS = {"defs", "style", "linearGradient", "radialGradient", "clipPath", "mask", "filter",
                "pattern", "symbol", "marker"}
 FORBIDDEN = {"text": "text", "image": "bitmaps"}
@@ -60,6 +63,7 @@ class Drawing:
         self.is_tile = "data-tile" in self._root.attrib
         if self.is_sheet and self.is_tile:
             raise ValueError("a sheet cannot be a tile")
+        borrowing.resolve(self._root, os.path.dirname(path))
         kinds = {kind(element) for element in self._root.iter()}
         for forbidden in kinds & FORBIDDEN.keys():
             raise ValueError(f"pictures hold no {FORBIDDEN[forbidden]}")
