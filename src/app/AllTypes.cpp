@@ -13,6 +13,7 @@
 #include "foundations/ControlTypes.h"
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
+#include "minigames/older/OlderTypes.h"
 #include "parents/ParentsTypes.h"
 #include "run/DriveTypes.h"
 #include "run/TrackTypes.h"
@@ -43,6 +44,7 @@ void AddGameTypes() {
   AddParentsTypes();
   AddBootTypes();
   AddLaunchTypes();
+  AddOlderMiniGameTypes();
 }
 
 }  // namespace

@@ -203,7 +203,13 @@ const std::vector<Skeleton::Piece>& Skeleton::Pieces() const {
   const SkeletonData::Skin& skin = _data->SkinNamed(_skin);
   for (int slot = 0; slot < std::ssize(pose.slots); ++slot) {
     if (const Ref<Sprite> sprite = _data->SpriteFor(slot, pose.slots[slot].picture, skin)) {
-      _pieces.push_back({slot, sprite, bones[_data->Slots()[slot].bone], pose.slots[slot].alpha});
+      const SkeletonData::Slot& setup = _data->Slots()[slot];
+      Affine placement = bones[setup.bone];
+      if (const std::optional<float> scale = setup.guestScale) {
+        const Vec2 shift = _data->Bones()[setup.bone].joint - sprite->Place() * *scale;
+        placement = placement * Affine::From(Vec3(shift, 0), Quat(), Vec3(*scale));
+      }
+      _pieces.push_back({slot, sprite, placement, pose.slots[slot].alpha});
     }
   }
   return _pieces;

@@ -29,6 +29,8 @@ class SkeletonData : public Asset {
     int bone = 0;
     int picture = kNoPicture;
     bool optional = false;
+    /// For a picture from another sheet, whose pivot then sits on the joint of the bone.
+    std::optional<float> guestScale;
   };
 
   /// The pictures that stand in for a slot's own, or for another picture wherever it is shown.

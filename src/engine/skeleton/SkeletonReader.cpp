@@ -90,7 +90,11 @@ void SkeletonReader::ReadBone(const std::string& name, const Node& node) {
 }
 
 void SkeletonReader::ReadSlot(const std::string& name, const Node& node) {
-  node.AllowKeys({"bone", "picture", "optional"});
+  node.AllowKeys({"bone", "picture", "optional", "sprite", "scale"});
+  if (node.Has("sprite")) {
+    ReadGuestSlot(name, node);
+    return;
+  }
   const Node ownName = node.WithText(name);
   const bool optional = node.Has("optional") && node["optional"].AsBool();
   if (optional) {
@@ -102,6 +106,16 @@ void SkeletonReader::ReadSlot(const std::string& name, const Node& node) {
        .bone = BoneNamed(node.Has("bone") ? node["bone"] : ownName),
        .picture = ReadPicture(node.Has("picture") ? node["picture"] : ownName, optional),
        .optional = optional});
+}
+
+void SkeletonReader::ReadGuestSlot(const std::string& name, const Node& node) {
+  const int picture = NumberPicture(node["sprite"].Text());
+  _data->_pictures[picture] = ReadValue<Ref<Sprite>>(node["sprite"]);
+  _slots[name] = static_cast<int>(_data->_slots.size());
+  _data->_slots.push_back({.name = name,
+                           .bone = BoneNamed(node.Has("bone") ? node["bone"] : node.WithText(name)),
+                           .picture = picture,
+                           .guestScale = node.Has("scale") ? node["scale"].AsFloat() : 1});
 }
 
 void SkeletonReader::ReadSkin(const std::string& name, const Node& node) {

@@ -21,6 +21,7 @@ class SkeletonReader {
  private:
   void ReadBone(const std::string& name, const Node& node);
   void ReadSlot(const std::string& name, const Node& node);
+  void ReadGuestSlot(const std::string& name, const Node& node);
   void ReadSkin(const std::string& name, const Node& node);
   void ReadAnimation(const std::string& name, const Node& node);
   PoseAnimation Original(const Node& like) const;

@@ -1,0 +1,32 @@
+#include "minigames/older/effects/AnimationKey.h"
+
+#include "engine/content/Schema.h"
+#include "engine/tween/Tweens.h"
+#include "minigames/older/effects/AnimationUnlock.h"
+#include "minigames/older/items/ItemSoundController.h"
+
+namespace {
+
+constexpr float kTurnSeconds = 1;
+
+}  // namespace
+
+void AnimationKey::Describe(Schema<AnimationKey>& schema) {
+  schema.Field("_gameObject", &AnimationKey::_gameObject);
+  schema.Field("_vector3s", &AnimationKey::_vector3s);
+  schema.Field("_itemSoundController", &AnimationKey::_itemSoundController);
+  schema.Action("OpenKey", &AnimationKey::OpenKey);
+  schema.Check([](const AnimationKey& key) {
+    if (key._vector3s.size() < 2) {
+      throw ContentError("_vector3s needs two turns");
+    }
+  });
+}
+
+void AnimationKey::OpenKey() {
+  Sequence(this)
+      .Append(Tweens::Rotate(Owner(), _vector3s[0], kTurnSeconds))
+      .Append(Tweens::Rotate(Owner(), _vector3s[1], kTurnSeconds))
+      .AppendCallback([this] { _gameObject->Unlock(); });
+  PlayPutSound(_itemSoundController);
+}

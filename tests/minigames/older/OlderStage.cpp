@@ -1,0 +1,42 @@
+#include "minigames/older/OlderStage.h"
+
+#include "engine/content/Assets.h"
+#include "minigames/older/frame/EndMission.h"
+#include "run/hub/GameState.h"
+#include "services/progress/SavedData.h"
+#include "services/progress/Variables.h"
+#include "services/sounds/MissionSounds.h"
+
+OlderStage::OlderStage(const std::string& world, const std::string& game, AppOptions options)
+    : TestApp(std::move(options)) {
+  AllServices::RegisterSingle<MissionSounds>(
+      Make<MissionSounds>(Assets::Load<MissionSoundsConfig>("sounds/mission-sounds")));
+  const Ref<GameObject> hub =
+      Spawn("{GameState: {_finishPanel: Panel}, children: {Panel: {active: false}}}");
+  (*GameState::Instance)->OnEndMission.Subscribe(hub, [this] { ++_timesEnded; });
+  _root = Spawn(fmt::format("{{from: minigames/stage/rehearsal, with: {{world: {}, game: {}}}}}",
+                            world, game));
+  _game = _root->FindInChildren<EndMission>();
+  Step();
+}
+
+bool OlderStage::IsRecorded() const {
+  return SavedData::IsMissionComplete(*Variables::LevelId, *Variables::CurrentPack);
+}
+
+Ref<GameObject> OlderStage::Named(const std::string& name) const {
+  for (const Ref<GameObject>& object : World::AllObjects(Search::All)) {
+    if (object->Name() == name) {
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+void OlderStage::Carry(const std::string& item, const std::string& place) {
+  constexpr int kFrames = 20;
+  constexpr float kHoldSeconds = 0.1F;
+  Press(Named(item));
+  Move(Named(place), 0, kFrames);
+  Advance(kHoldSeconds);
+}

@@ -1,0 +1,132 @@
+#include "engine/audio/Playback.h"
+#include "engine/content/CallByName.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "minigames/older/OlderStage.h"
+#include "minigames/older/characters/MissionAnim.h"
+#include "minigames/older/characters/OnAnimationItem.h"
+#include "minigames/older/effects/FinisItemAnimation.h"
+
+namespace {
+
+TEST(MissionSound, PlaysEachEventOnceFromTheSlotOfItsTable) {
+  struct Case {
+    std::string event;
+    std::string tag;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases{
+      {"voice, cat_wrong", "Player", {"sounds/run/coin-5"}},
+      {"voice, cat_wrong", "Item", {"sounds/run/coin-4"}},
+      {"voice, rabbit_hello", "Item", {"sounds/run/coin-3"}},
+      {"sound, grow", "Item", {"sounds/run/coin-2"}},
+      {"other, wrong", "Player", {"sounds/run/coin-5"}},
+      {"other, wrong", "Item", {"sounds/run/coin-4"}},
+      {"voice, grow", "Item", {}},
+  };
+  for (const Case& each : cases) {
+    TestApp app;
+    const Ref<GameObject> fox = app.Spawn(fmt::format(R"(
+tag: {}
+SkeletonAnimation:
+  skeleton: {{from: characters/forest/fox, animations: {{say: {{duration: 0.2, events: [[0.1, {}]]}}}}}}
+MissionAnim: {{}}
+MissionSound: {{Xmas: true, _sounds: [{{each: 5, yield: sounds/run/coin-$(n)}}]}}
+)",
+                                                      each.tag, each.event));
+    fox->Find<MissionAnim>()->PlayEventTrack1("say");
+    app.Advance(0.5F);
+    EXPECT_THAT(Playback::Played(), testing::ElementsAreArray(each.heard)) << each.event;
+  }
+}
+
+TEST(MissionAnim, TakesOneReactionAtATimeAndMovesOnFromWatering) {
+  TestApp app;
+  const Ref<GameObject> fox = app.Spawn(R"(
+SkeletonAnimation:
+  skeleton: {from: characters/forest/fox, animations: {water: {like: hop}, after_water: {like: idle}}}
+MissionAnim: {_indexIdle: 1}
+)");
+  MissionAnim& anim = *fox->Find<MissionAnim>();
+  const auto playing = [&] { return fox->Find<SkeletonAnimation>()->Current(1)->Name(); };
+  anim.PlayEventTrack("hop");
+  anim.PlayEventTrack("wrong");
+  EXPECT_EQ(playing(), "hop");
+  app.Advance(1);
+  EXPECT_EQ(playing(), "idle");
+  anim.Play("water");
+  app.Advance(2.9F);
+  EXPECT_EQ(playing(), "water");
+  app.Advance(0.2F);
+  EXPECT_EQ(playing(), "after_water");
+}
+
+TEST(OnAnimationItem, ShowsOnlyTheSlotsOfWhatIsDelivered) {
+  TestApp app;
+  const Ref<GameObject> gnome = app.Spawn(R"(
+SkeletonAnimation:
+  skeleton:
+    from: characters/forest/fox
+    slots:
+      $(it): {each: [item1_1, item1_2, item1_3, item2_1, item2_2, item3_1], bone: head, sprite: "worlds/forest/things#hat"}
+OnAnimationItem: {_skeletonAnimation: ., _item: item, _gnom: true}
+AnimationPersons: {_disable: true, _onAnimationItem: [.]}
+children:
+  Hat:
+    SpriteRenderer: worlds/forest/things#hat
+    DestroyItem: {_spriteRenderer: ., _transform: .., _onAnimationItem: .., _destroyTime: 0.2, _timeWaitDestroy: 0.3}
+)");
+  const auto alphaOf = [&](const char* slot) {
+    return gnome->Find<SkeletonAnimation>()->SlotColor(slot).a;
+  };
+  app.Advance(0.1F);
+  EXPECT_EQ(alphaOf("item1_3"), 0);
+  GameObject& hat = *gnome->FindChild("Hat");
+  CallOnAll(hat, "Destroy");
+  app.Advance(0.5F);
+  EXPECT_EQ(alphaOf("item1_3"), 1);
+  EXPECT_EQ(alphaOf("item2_1"), 0);
+  EXPECT_EQ(hat.Position(), Vec3(0, 100, 0));
+  EXPECT_EQ(hat.Find<SpriteRenderer>()->GetColor().a, 1);
+}
+
+TEST(FinisItemAnimation, SwallowsItsSweetsInTurnAndIsClosedByTheLast) {
+  TestApp app;
+  const Ref<GameObject> shop = app.Spawn(R"(
+children:
+  Stand: {position: [3, -2]}
+  Jar:
+    FinisItemAnimation: {DestroyTime: 0.5, NumberOfChildObjects: 2, _transform: Stand, _animation: [Sweet1, Sweet2, Sweet3]}
+  Lid: {position: [0, 9], CoverAnimation: {_animation: Jar}}
+  Sweet$(n): {each: 3, position: [0, 5], AnimationCandy: {_animation: Jar, _animationCover: Lid, _goPoint: Jar}}
+)");
+  const auto placeOf = [&](const char* name) { return shop->FindChild(name)->Position(); };
+  shop->FindInChildren<FinisItemAnimation>()->FallingCandiesInJar();
+  app.Advance(0.95F);
+  EXPECT_LT(placeOf("Sweet2").y, 5);
+  EXPECT_EQ(placeOf("Sweet3").y, 5);
+  app.Advance(1);
+  EXPECT_EQ(placeOf("Lid").y, 9);
+  app.Advance(3);
+  EXPECT_EQ(placeOf("Sweet3"), Vec3(3, 0, 0));
+  EXPECT_EQ(placeOf("Lid"), Vec3(3, -0.6F, 0));
+  EXPECT_EQ(shop->FindInChildren<FinisItemAnimation>()->Number, 0);
+}
+
+TEST(AnimationBubble, FadesInAfterTwiceItsTimeAndShowsWhatFollowsLater) {
+  TestApp app;
+  const Ref<GameObject> bubble = app.Spawn(R"(
+SpriteRenderer: {sprite: "minigames/stage/props#bubble", color: "#ffffff00"}
+AnimationBubble: {_start: true, _spriteRenderer: ., _destroyTime: 1, _gameObject: Next}
+children: {Next: {active: false}}
+)");
+  app.Advance(1.9F);
+  EXPECT_EQ(bubble->Find<SpriteRenderer>()->GetColor().a, 0);
+  app.Advance(2);
+  EXPECT_EQ(bubble->Find<SpriteRenderer>()->GetColor().a, 1);
+  EXPECT_FALSE(bubble->FindChild("Next")->IsActive());
+  app.Advance(0.3F);
+  EXPECT_TRUE(bubble->FindChild("Next")->IsActive());
+}
+
+}  // namespace
