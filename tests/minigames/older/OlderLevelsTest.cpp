@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/ContentFolders.h"
+#include "engine/core/Random.h"
 #include "minigames/older/OlderStage.h"
 #include "minigames/older/frame/EndMission.h"
 #include "playtest/OlderGamePlayer.h"
@@ -78,6 +79,28 @@ TEST_P(OlderLevels, IsWonByTouchesOnTheNarrowestScreenDespiteMistakes) {
   EXPECT_TRUE(stage.IsRecorded());
   EXPECT_EQ(stage.TimesEnded(), 1);
   EXPECT_TRUE(stage.Named("Party")->IsActive());
+}
+
+TEST_P(OlderLevels, CanStillBeWonAfterAWildScribble) {
+  for (int seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    AppOptions options;
+    options.seed = seed;
+    options.screen.size = {1680, 720};
+    OlderStage stage(GetParam().world, GetParam().Game(), options);
+    stage.Game().StartEndMission(0);
+    Random random(seed);
+    const auto anywhere = [&] { return Vec2(random.Range(360, 1320), random.Range(0, 720)); };
+    for (int stroke = 0; stroke < 40 * seed; ++stroke) {
+      stage.Drag(anywhere(), anywhere(), random.Range(1, 12));
+      stage.Tap(anywhere());
+    }
+
+    OlderGamePlayer(stage, [&](float seconds) { stage.Advance(seconds); }).Play();
+
+    stage.Advance(10);
+    EXPECT_EQ(stage.TimesEnded(), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, OlderLevels, testing::ValuesIn(Levels()), [](const auto& info) {

@@ -48,6 +48,9 @@ void AnimationItem::StartRotation(float z) {
 }
 
 void AnimationItem::Disable() {
+  if (_dragging && _dragging->IsPlaced()) {
+    return;  // A magnet has caught it meanwhile.
+  }
   Owner().Find<Collider>()->SetEnabled(true);
   if (!_dragging) {
     return;

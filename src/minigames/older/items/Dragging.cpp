@@ -148,6 +148,8 @@ void Dragging::Right() {
     return;
   }
   _onRight = true;
+  _seq.Kill();
+  _sequence.Kill();
   _click = false;
   _collider2D->SetEnabled(false);
   SetEnabled(false);

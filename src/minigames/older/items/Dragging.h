@@ -24,6 +24,7 @@ class Dragging : public Component, public IPointerDown, public IPointerUp, publi
 
   /// Places the item, once and for all.
   void Right();
+  bool IsPlaced() const { return _onRight; }
   void BackPoint();
   void SetStartLayer() const { _layers.Restore(); }
 
