@@ -11,6 +11,7 @@
 #include "run/effects/CarShadowBehavior.h"
 #include "run/effects/SoundController.h"
 #include "run/effects/SplashParticles.h"
+#include "run/effects/WheelPicture.h"
 #include "run/finish/FinishAnimation.h"
 #include "run/finish/FinishChunk.h"
 #include "run/hub/GameState.h"
@@ -38,6 +39,7 @@ void AddVehicleTypes() {
   Types::Add<SpeedUp>();
   Types::Add<SplashParticles>();
   Types::Add<Triger>();
+  Types::Add<WheelPicture>();
 }
 
 void AddDriverTypes() {

@@ -2,6 +2,7 @@
 
 #include "shell/game/BootstrapState.h"
 #include "shell/game/CommonState.h"
+#include "shell/game/GameplayState.h"
 
 namespace Kelvora::Structure {
 
@@ -14,6 +15,8 @@ Ref<IState> CreateState(const Ref<Game>& game, GameStateType to) {
       return Make<BootstrapState>(game);
     case GameStateType::Common:
       return Make<CommonState>();
+    case GameStateType::Gameplay:
+      return Make<GameplayState>(game);
     default:
       throw std::out_of_range(fmt::format("'to' is out of range: {}", static_cast<int>(to)));
   }

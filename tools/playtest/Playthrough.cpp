@@ -1,0 +1,74 @@
+#include "playtest/Playthrough.h"
+
+#include "engine/content/Scenes.h"
+#include "foundations/curtains/ScreenTransition.h"
+#include "playtest/OlderGamePlayer.h"
+#include "run/camera/CommonCamera.h"
+#include "run/hub/GameState.h"
+#include "services/progress/SaveProfil.h"
+#include "services/progress/Variables.h"
+#include "shell/navigation/SceneLoader.h"
+
+namespace {
+
+/// Long enough for a curtain to open.
+constexpr float kCurtainSeconds = 0.6F;
+
+}  // namespace
+
+void Playthrough::Play() {
+  Launch();
+  Start();
+  Drive();
+  Finish();
+  PlayMiniGame();
+}
+
+void Playthrough::Launch() {
+  Scenes::Load("IntroScene");
+  _hands.WaitFor("the main menu", [] { return Scenes::ActiveName() == "MainMenu"; });
+  _hands.Wait(kCurtainSeconds);
+}
+
+void Playthrough::Start() {
+  Variables::CurrentPack = _options.world;
+  Variables::LevelId = _options.level;
+  SaveProfil::SaveIdTransport(_options.vehicle);
+  AllServices::Single<SceneLoader>()->StartGame();
+
+  _hands.WaitFor("the run", [] { return CommonCamera::Car && !ScreenTransition::IsShown(); });
+  _hands.Wait(kCurtainSeconds);
+  Reached.Emit("start");
+}
+
+void Playthrough::Drive() {
+  DrivePlayer(_hands, _options.style, _options.seed).Play();
+  Reached.Emit("finish-line");
+}
+
+void Playthrough::Finish() {
+  WaitForSignal("the celebration to end", GameState::Instance->OnFinishCompleted);
+  Reached.Emit("celebration");
+}
+
+void Playthrough::PlayMiniGame() {
+  WaitForSignal("the mini-game to start", GameState::Instance->OnMiniGameStarted);
+  Reached.Emit("mini-game");
+
+  WaitForSignal("the mini-game to end", GameState::Instance->OnEndMission, [this] {
+    const auto wait = [this](float seconds) { _hands.Wait(seconds); };
+    OlderGamePlayer(_hands, wait).Play();
+  });
+  Reached.Emit("mini-game-won");
+}
+
+void Playthrough::WaitForSignal(std::string_view what, Signal<>& signal,
+                                const std::function<void()>& meanwhile) {
+  _signalled = false;
+  const ListenerId listener = signal.Subscribe(this, [this] { _signalled = true; });
+  if (meanwhile) {
+    meanwhile();
+  }
+  _hands.WaitFor(what, [this] { return _signalled; });
+  signal.Unsubscribe(listener);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "playtest/DrivePlayer.h"
+#include "playtest/Hands.h"
+#include "services/progress/PackType.h"
+
+/// What is played, and how.
+struct PlayOptions {
+  PackType world = PackType::Forest;
+  int level = 0;
+  int vehicle = 0;
+  DriveStyle style = DriveStyle::Gas;
+  std::uint64_t seed = 1;
+};
+
+/// Plays one level of the real game, by touches alone. Each phase takes over where the one before
+/// it ends, and throws `Stuck` when it cannot get to its own end.
+class Playthrough : public Object {
+ public:
+  /// `runFrame` runs one frame of the app.
+  Playthrough(std::function<void()> runFrame, PlayOptions options)
+      : _hands(std::move(runFrame)), _options(options) {}
+
+  /// All phases, in an app that has no scene yet.
+  void Play();
+
+  /// Through the intro, to the main menu.
+  void Launch();
+  /// In a booted game: chooses the level and the vehicle, and waits for the blinds to open.
+  void Start();
+  /// To the finish line.
+  void Drive();
+  /// Watches the roll-out and the celebration.
+  void Finish();
+  /// Until the reward panel opens.
+  void PlayMiniGame();
+
+  /// A moment worth a picture, with its name.
+  Signal<const std::string&> Reached;
+
+ private:
+  /// Runs `meanwhile`, and then waits until the signal has fired.
+  void WaitForSignal(std::string_view what, Signal<>& signal,
+                     const std::function<void()>& meanwhile = {});
+
+  Hands _hands;
+  PlayOptions _options;
+  bool _signalled = false;
+};

@@ -1,0 +1,123 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/AllTypes.h"
+#include "app/CommandLine.h"
+#include "app/ContentFolders.h"
+#include "app/LaunchOptions.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Letters.h"
+#include "platform/desktop/display/OffscreenDisplay.h"
+#include "playtest/Bench.h"
+#include "playtest/Playthrough.h"
+#include "services/progress/Variables.h"
+
+namespace {
+
+constexpr int kLastLevel = 7;
+constexpr int kLastVehicle = Variables::CarJump.size() - 1;
+constexpr int kLastSeed = 10'000'000;
+
+struct Options {
+  LaunchOptions launch;
+  PlayOptions play;
+  std::string shots;
+};
+
+template <class E>
+E Member(const std::string& text) {
+  for (const E value : EnumValues<E>()) {
+    if (LowerCase(EnumName(value)) == LowerCase(text)) {
+      return value;
+    }
+  }
+  throw std::invalid_argument(fmt::format("\"{}\" is none of its choices", text));
+}
+
+int UpTo(const std::string& text, int highest) {
+  return RoundToInt(CommandLine::Number(text, 0, static_cast<float>(highest)));
+}
+
+void Offer(Options& options, CommandLine& commandLine) {
+  PlayOptions& play = options.play;
+  commandLine.Option("--world", "NAME", "Forest, Candy, Ocean, Halloween, Christmas or Space",
+                     [&](const auto& text) { play.world = Member<PackType>(text); });
+  commandLine.Option("--level", "N", "0 to 7 (0)",
+                     [&](const auto& text) { play.level = UpTo(text, kLastLevel); });
+  commandLine.Option("--vehicle", "N", "0 to 19 (0)",
+                     [&](const auto& text) { play.vehicle = UpTo(text, kLastVehicle); });
+  commandLine.Option("--style", "NAME", "idle, gas or mash (gas)",
+                     [&](const auto& text) { play.style = Member<DriveStyle>(text); });
+  commandLine.Option("--seed", "N", "decides the track and the touches (1)",
+                     [&](const auto& text) { play.seed = UpTo(text, kLastSeed); });
+  commandLine.Option("--shots", "DIR", "saves a picture every five seconds and at each phase",
+                     [&](const auto& text) { options.shots = text; });
+  options.launch.OfferIn(commandLine);
+}
+
+bool Play(const Options& options) {
+  AddAllTypes();
+  const App app(options.launch.app);
+  platform::InstallDesktopDevice(options.launch.device);
+  platform::OffscreenDisplay::Install();
+
+  Bench bench(options.shots);
+  Playthrough playthrough([&] { bench.RunFrame(); }, options.play);
+  playthrough.Reached.Subscribe(&bench, &Bench::Shoot);
+  bool finished = false;
+  try {
+    playthrough.Play();
+    finished = true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "trekko-playtest: {}\n", error.what());
+    bench.Shoot("stuck");
+  }
+  fmt::print("{}\n", bench.Report(finished).ToText());
+  return finished && bench.Errors() == 0;
+}
+
+bool Run(const std::vector<std::string>& arguments) {
+  Options options;
+  CommandLine commandLine;
+  Offer(options, commandLine);
+  if (const std::vector<std::string> others = commandLine.Parse(arguments); !others.empty()) {
+    throw std::invalid_argument(fmt::format("\"{}\" is no option; --help lists them", others[0]));
+  }
+  if (options.launch.help) {
+    fmt::print("Usage: trekko-playtest [OPTION]...\n\n{}", commandLine.Help());
+    return true;
+  }
+
+  // Unless told otherwise it plays a fresh install, and never asks the maker's servers.
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / fmt::format("trekko-playtest-{}", getpid());
+  AppOptions& app = options.launch.app;
+  if (app.dataFolder.empty()) {
+    app.dataFolder = scratch;
+  }
+  options.launch.device.offline |= options.launch.device.servicesOrigin.empty();
+  std::filesystem::create_directories(app.dataFolder);
+  app.contentFolders = ContentFolders();
+  app.seed = options.play.seed;
+  app.lockstep = true;
+  app.printedLevel = LogLevel::Warning;
+
+  const bool passed = Play(options);
+  std::filesystem::remove_all(scratch);
+  return passed;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    return Run({arguments + 1, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "trekko-playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
