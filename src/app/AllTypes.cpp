@@ -13,6 +13,7 @@
 #include "foundations/ControlTypes.h"
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
+#include "minigames/newer/NewerTypes.h"
 #include "minigames/older/OlderTypes.h"
 #include "parents/ParentsTypes.h"
 #include "run/DriveTypes.h"
@@ -42,6 +43,7 @@ void AddGameTypes() {
   AddDriveTypes();
   AddTrackTypes();
   AddParentsTypes();
+  AddNewerMiniGameTypes();
   AddBootTypes();
   AddLaunchTypes();
   AddOlderMiniGameTypes();

@@ -1,0 +1,18 @@
+#include "minigames/newer/frame/Clicking.h"
+
+#include "minigames/newer/frame/AudioController.h"
+#include "minigames/newer/frame/Mission.h"
+
+namespace Gameplay::Mission {
+
+void Clicking::OnPointerClick(const PointerEvent& /*event*/) {
+  AudioController::Instance->PlayClick();
+  if (ItemId != Mission::Instance->Iteration()) {
+    WrongAnim();
+    return;
+  }
+  Mission::Instance->Right(*ItemSprite, ItemId);
+  DisableCollider();
+}
+
+}  // namespace Gameplay::Mission
