@@ -7,6 +7,7 @@
 #include "engine/content/Schema.h"
 #include "engine/content/Template.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "services/progress/SaveProfil.h"
 #include "services/progress/Variables.h"
@@ -57,7 +58,10 @@ void MenuController::WhenStarted() {
   std::ranges::transform(Variables::PackPriority, cards.begin(),
                          [this](PackType pack) { return CreateCard(pack); });
   CreateScrollView(cards, _additionalScrollSettings.SpaceBetweenItems());
-  ScrollToItem(cards.at(Variables::GetPackIndexByPriority()), /*withAnimation=*/false);
+  const int current = Variables::GetPackIndexByPriority();
+  scrollRect->SetAnchoredX(-_additionalScrollSettings.DistanceBetweenItems() *
+                           static_cast<float>(current));
+  nearestObjectInCenter = cards.at(current);
   for (const Ref<GameObject>& card : cards) {
     card->SetPosition(card->Position() + kCardDrop);
   }

@@ -1,0 +1,59 @@
+#include "engine/audio/Playback.h"
+#include "engine/content/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
+#include "foundations/curtains/SceneTransition.h"
+#include "foundations/preferences/AppPrefs.h"
+#include "platform/DeviceSettings.h"
+#include "shell/launch/InitialSettings.h"
+#include "support/BootGame.h"
+
+namespace {
+
+bool IsInMenu() {
+  return Scenes::ActiveName() == "MainMenu";
+}
+
+TEST(Launch, PlaysTheIntroAndGoesOnToTheMenu) {
+  TestApp app;
+  app.LoadScene("IntroScene");
+  EXPECT_FALSE(Input::MultiTouch());
+  EXPECT_FALSE(App::Get<platform::EngineAnalyticsSettings>().enabled);
+  EXPECT_FALSE(app.AdvanceUntil(IsInMenu, 2.9F));
+  EXPECT_EQ(Playback::TimesPlayed("sounds/music/intro"), 1);
+
+  ASSERT_TRUE(app.AdvanceUntil(IsInMenu, 1));
+  EXPECT_EQ(SceneTransition::_instance()->Alpha(), 1);
+  app.Advance(1);
+  EXPECT_EQ(SceneTransition::_instance()->Alpha(), 0);
+  EXPECT_FALSE(World::Find<InitialSettings>());
+  EXPECT_TRUE(Playback::IsPlaying("sounds/music/menu"));
+}
+
+TEST(Launch, KeepsTheIntroSilentWhenTheMusicIsSwitchedOff) {
+  TestApp app;
+  AppPrefs::SetFloat(AppSection::Core, AppStorageKey::MusicVolume, 0);
+  app.LoadScene("IntroScene");
+  app.Advance(1.5F);
+  EXPECT_EQ(Playback::GainOf("sounds/music/intro"), 0);
+}
+
+TEST(Launch, WaitsForTheNextSceneToBeDecided) {
+  platform::DeviceOptions device;
+  device.locale = "fil-PH";
+  TestApp app({}, device);
+  UseEmptyScenes({"Garage"});
+  const auto launch = app.Spawn(R"(IntroScene: {skeletonDataAsset: foundations/intro/intro,
+    orientation: Portrait, _waitForNextSceneIdIsDetermined: true})")
+                          ->Find<InitialSettings>();
+  app.Advance(5);
+  EXPECT_EQ(Localization::CurrentLanguageCode(), "tl");
+  EXPECT_FALSE(App::Get<platform::OrientationSettings>().allowLandscapeLeft);
+
+  launch->sceneToLoad = "Garage";
+  launch->NextSceneDeterminition.Complete(true);
+  app.Advance(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Garage");
+}
+
+}  // namespace

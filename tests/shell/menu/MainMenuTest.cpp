@@ -1,0 +1,99 @@
+#include "engine/audio/Playback.h"
+#include "engine/content/Scenes.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/text/Text.h"
+#include "foundations/back/QuitGamePopup.h"
+#include "services/progress/SaveProfil.h"
+#include "services/progress/Variables.h"
+#include "support/BootGame.h"
+
+namespace {
+
+class MainMenu : public testing::Test {
+ protected:
+  MainMenu() {
+    BootGame(app);
+    UseEmptyScenes({"Galary", "Atlas"});
+  }
+
+  void Open() {
+    app.LoadScene("MainMenu");
+    app.Advance(1);
+  }
+
+  /// Cards are called by their place in the order of the worlds, from 1.
+  static Ref<GameObject> Card(int number) { return World::FindObject(std::to_string(number)); }
+  static Rect AreaOf(const std::string& name) {
+    return RectTransform::Of(*World::FindObject(name)).WorldRect();
+  }
+
+  TestApp app;
+};
+
+TEST_F(MainMenu, ATapFetchesAWorldAndTheNextOpensItsDoor) {
+  Open();
+  app.Tap(Card(6));
+  app.Advance(1.1F);
+  EXPECT_EQ(*Variables::CurrentPack, PackType::Forest);
+  EXPECT_FALSE(Card(1)->FindInChildren<Text>()->IsEnabled());
+  EXPECT_EQ(Card(6)->FindInChildren<Text>()->GetText(), "Space");
+  EXPECT_NEAR(Card(6)->FindInChildren<Text>()->Alpha(), 1, 0.01);
+
+  app.Tap(Card(6));
+  app.Tap(Card(6));
+  EXPECT_EQ(*Variables::CurrentPack, PackType::Space);
+  EXPECT_EQ(Card(6)->FindInChildren<Skeleton>()->Current(1)->Name(), "open-door");
+  app.Advance(2);
+  EXPECT_EQ(Playback::TimesPlayed("sounds/interface/door"), 1);
+  EXPECT_EQ(Scenes::ActiveName(), "Galary");
+}
+
+TEST_F(MainMenu, ReopensOnTheCurrentWorldReadyForOneTap) {
+  Variables::CurrentPack = PackType::Christmas;
+  Open();
+  EXPECT_NEAR(Card(5)->Position().x, 0, 0.01);
+  app.Tap(Card(5));
+  app.Advance(2);
+  EXPECT_EQ(Scenes::ActiveName(), "Galary");
+}
+
+TEST_F(MainMenu, OffersTheAlbumFromItsFirstPieceOn) {
+  Open();
+  EXPECT_FALSE(World::FindObject("Album"));
+  SaveProfil::SaveCardStage(1);
+  Open();
+  app.Tap("Album");
+  app.Advance(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Atlas");
+}
+
+TEST_F(MainMenu, TheBackKeyOpensAndClosesTheQuitPanel) {
+  Open();
+  for (const bool shown : {true, false, true}) {
+    app.PressBack();
+    app.Advance(0.7F);
+    EXPECT_EQ(QuitGamePopup::Instance->IsPopupShowed(), shown);
+    EXPECT_NE(TestApp::CanTouch(*Card(1)), shown);
+  }
+}
+
+TEST_F(MainMenu, KeepsItsButtonsClearOfTheCardsAndOfACutOut) {
+  SaveProfil::SaveCardStage(1);
+  for (const ScreenShape& shape : {ScreenShape{.size = {1024, 768}, .cutOut = {}},
+                                   ScreenShape{.size = {2520, 1080}, .cutOut = {130, 0, 0, 0}}}) {
+    app.Relaunch();
+    Screen::SetShape(shape);
+    BootGame(app);
+    Open();
+    const float safeReach = (Screen::Size().x / 2 - shape.cutOut.x) * 10.8F / Screen::Size().y;
+    for (const char* name : {"Album", "Parents"}) {
+      const Rect button = AreaOf(name);
+      EXPECT_LT(std::max(-button.min.x, button.max.x), safeReach);
+      EXPECT_GT(button.min.y, AreaOf("1").max.y);
+    }
+    EXPECT_GT(AreaOf("2").min.x, AreaOf("1").max.x);
+    EXPECT_LT(AreaOf("2").min.x, safeReach - 2);
+  }
+}
+
+}  // namespace
