@@ -13,6 +13,7 @@
 #include "foundations/ControlTypes.h"
 #include "foundations/ToolkitTypes.h"
 #include "foundations/curtains/CurtainTypes.h"
+#include "minigames/LoaderTypes.h"
 #include "minigames/newer/NewerTypes.h"
 #include "minigames/older/OlderTypes.h"
 #include "parents/ParentsTypes.h"
@@ -43,6 +44,7 @@ void AddGameTypes() {
   AddDriveTypes();
   AddTrackTypes();
   AddParentsTypes();
+  AddMissionLoaderTypes();
   AddNewerMiniGameTypes();
   AddBootTypes();
   AddLaunchTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the mission loader, which starts the games of both families.
+void AddMissionLoaderTypes();
