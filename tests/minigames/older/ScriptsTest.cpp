@@ -90,6 +90,59 @@ children:
   EXPECT_EQ(hat.Find<SpriteRenderer>()->GetColor().a, 1);
 }
 
+TEST(OnAnimationItem, BuildsARobotPartByPart) {
+  TestApp app;
+  const Ref<GameObject> robot = app.Spawn(R"(
+SkeletonAnimation:
+  skeleton:
+    from: characters/forest/fox
+    animations:
+      hide_$(n): {each: 3, like: hide}
+      show_$(n): {each: 3, like: show}
+OnAnimationItem: {_skeletonAnimation: ., _robot: true, _sound2: sounds/minigames/fix}
+)");
+  robot->Find<OnAnimationItem>()->OnRobotAnimation("meh");
+  robot->Find<OnAnimationItem>()->OnRobotAnimation("null");
+  app.Step();
+  std::vector<std::string> playing;
+  for (const int track : {0, 2, 3, 4}) {
+    playing.push_back(robot->Find<SkeletonAnimation>()->Current(track)->Name());
+  }
+  EXPECT_THAT(playing, testing::ElementsAre("idle", "hide_1", "show_2", "hide_3"));
+  EXPECT_THAT(Playback::Played(), testing::ElementsAre("sounds/minigames/fix"));
+}
+
+TEST(DestroyItem, TakesEachModesWayToTheMouthAndIsParked) {
+  const std::vector<std::pair<std::string, Vec2>> placeHalfway{{"_offTransparency", {4, 0}},
+                                                               {"_upAndWaite", {4, 0}},
+                                                               {"_jumbItem", {4, 3}},
+                                                               {"_littelAndTransparent", {0, 2}}};
+  for (const auto& [mode, halfway] : placeHalfway) {
+    SCOPED_TRACE(mode);
+    TestApp app;
+    const Ref<GameObject> item = app.Spawn(fmt::format(R"(
+children:
+  Mouth: {{position: [4, 0]}}
+  Up: {{position: [0, 2]}}
+  Item:
+    SpriteRenderer: worlds/forest/things#apple
+    DestroyItem:
+      {{{}: true, _spriteRenderer: ., _transform: Mouth, _transformUp: Up, _destroyTime: 1, _timeWaitDestroy: 3}}
+)",
+                                                       mode))
+                                     ->FindChild("Item");
+    CallOnAll(*item, "Destroy");
+    app.Advance(0.95F);
+    EXPECT_LT(glm::distance(Vec2(item->Position()), halfway), 0.1F);
+    app.Advance(1.5F);
+    EXPECT_EQ(item->Position(), Vec3(4, 0, 0));
+    EXPECT_EQ(item->LocalScale(), Vec3(0));
+    app.Advance(2);
+    EXPECT_EQ(item->Position(), Vec3(0, 100, 0));
+    EXPECT_EQ(item->LocalScale(), Vec3(1));
+  }
+}
+
 TEST(FinisItemAnimation, SwallowsItsSweetsInTurnAndIsClosedByTheLast) {
   TestApp app;
   const Ref<GameObject> shop = app.Spawn(R"(
