@@ -3,6 +3,7 @@
 #include "engine/content/Schema.h"
 #include "foundations/audio/AudioManager.h"
 #include "foundations/preferences/AppPrefs.h"
+#include "parents/pages/SettingsController.h"
 #include "services/content/AssetAddressHelper.h"
 #include "services/sounds/SoundReadyService.h"
 
@@ -29,6 +30,8 @@ float AudioVolumeSetter::SFXVolume() {
 }
 
 void AudioVolumeSetter::OnStarted() {
+  SettingsController::OnMusicTogglePressed->Subscribe(this, &AudioVolumeSetter::UpdateMusicVolume);
+  SettingsController::OnSFXTogglePressed->Subscribe(this, &AudioVolumeSetter::UpdateSfxVolume);
   ApplyVolumesAsync(DestroyToken());
 }
 

@@ -1,0 +1,121 @@
+#include "parents/remote/ForParentsData.h"
+
+#include "engine/net/Url.h"
+#include "engine/storage/Json.h"
+
+namespace KelvoraUtils::KXToolkitAppIntegration::ForParents {
+namespace {
+
+void RequireObject(const Json& json) {
+  if (!json.IsObject()) {
+    throw JsonError("an object was expected");
+  }
+}
+
+/// The last segment of the path becomes the name of a file.
+template <class Picture = ImageData>
+Ref<Picture> ReadPicture(const Json& hash, const Json& path) {
+  const Ref<Picture> picture = Make<Picture>();
+  picture->Md5Hash = hash.AsText();
+  picture->ImgPath = path.AsText();
+  const std::string name = Url::LastSegment(picture->ImgPath);
+  if (picture->Md5Hash.empty() || name.empty() || name == "." || name == "..") {
+    throw JsonError("a picture needs a hash and a file name");
+  }
+  return picture;
+}
+
+template <class Read>
+void SkipIfMalformed(std::string_view section, Read read) {
+  try {
+    read();
+  } catch (const JsonError& error) {
+    Log::Error("Skipped a malformed record of \"{}\": {}", section, error.what());
+  }
+}
+
+template <class Record>
+std::optional<std::vector<Record>> ReadList(const Json& parent, std::string_view name,
+                                            Record (*read)(const Json&)) {
+  if (!parent[name].IsArray()) {
+    Log::Error("The parents' document has no list \"{}\"", name);
+    return std::nullopt;
+  }
+  std::vector<Record> records;
+  for (const Json& item : parent[name].Items()) {
+    SkipIfMalformed(name, [&] {
+      RequireObject(item);
+      records.push_back(read(item));
+    });
+  }
+  return records;
+}
+
+Ref<ImageData> ReadAttachment(const Json& json) {
+  return ReadPicture(json["md5"], json["path"]);
+}
+
+PromoData ReadPromo(const Json& json) {
+  PromoData promo{.Title = json["title"].AsText(),
+                  .Description = json["description"].AsText(),
+                  .ButtonUrl = json["url"].AsText(),
+                  .ButtonTitle = json["button_title"].AsText()};
+  if (!json["icon_md5"].AsText().empty()) {
+    promo.ButtonImgData = ReadPicture(json["icon_md5"], json["button_icon"]);
+  }
+  if (!json["attachments"].IsNull()) {
+    promo.Attachments = ReadList(json, "attachments", ReadAttachment).value_or(promo.Attachments);
+  }
+  return promo;
+}
+
+DropDownData ReadDropDown(const Json& json) {
+  return {json["question"].AsText(), json["answer"].AsText()};
+}
+
+Ref<HomepageData> ReadHomepage(const Json& json) {
+  const auto home = ReadPicture<HomepageData>(json["md5"], json["path"]);
+  home->Title = json["title"].AsText();
+  home->Description = json["description"].AsText();
+  return home;
+}
+
+}  // namespace
+
+std::optional<ForParentsMetaData> ForParentsMetaData::Parse(const std::string& text) {
+  const Json json = Json::Parse(text);
+  const ForParentsMetaData meta{json["md5"].AsText(), json["root"].AsText(), json["data"].AsText()};
+  if (meta.Md5Hash.empty()) {
+    return std::nullopt;
+  }
+  if (!Url::IsWeb(meta.Domain) || !Url::IsWeb(meta.DataPath)) {
+    throw JsonError(R"("root" and "data" must be http or https addresses)");
+  }
+  return meta;
+}
+
+ForParentsData ForParentsData::Parse(const std::string& text) {
+  const Json json = Json::Parse(text);
+  RequireObject(json);
+  ForParentsData data;
+  data.ProductsData = ReadList(json, "cross-promotion", ReadPromo);
+  SkipIfMalformed("homepage", [&] { data.HomeData = ReadHomepage(json["homepage"]); });
+  data.FaqData = ReadList(json, "faq", ReadDropDown);
+  return data;
+}
+
+std::vector<Ref<ImageData>> ForParentsData::Pictures() const {
+  std::vector<Ref<ImageData>> pictures;
+  if (HomeData) {
+    pictures.emplace_back(HomeData);
+  }
+  for (const PromoData& promo : ProductsData.value_or(std::vector<PromoData>())) {
+    if (promo.ButtonImgData) {
+      pictures.push_back(promo.ButtonImgData);
+    }
+    pictures.insert(pictures.end(), promo.Attachments.begin(), promo.Attachments.end());
+  }
+  return pictures;
+}
+
+}  // namespace KelvoraUtils::KXToolkitAppIntegration::ForParents
