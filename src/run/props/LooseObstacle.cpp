@@ -9,7 +9,7 @@
 namespace {
 
 /// The least and the most of each: a share of the vehicle's speed, units and degrees per second.
-constexpr Vec2 kForwardShare{0.6F, 1.3F};
+constexpr Vec2 kForwardShare{0.7F, 1.5F};
 constexpr Vec2 kUpwardSpeed{6, 10};
 constexpr Vec2 kSpin{-540, 360};
 

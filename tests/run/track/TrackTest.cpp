@@ -1,0 +1,151 @@
+#include "engine/audio/Playback.h"
+#include "engine/core/Enum.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "run/camera/CommonCamera.h"
+#include "run/chunks/Chunk.h"
+#include "run/hub/GameState.h"
+#include "run/props/TrickMovement.h"
+#include "services/progress/Variables.h"
+#include "support/BootGame.h"
+
+namespace {
+
+class TrackTest : public testing::Test {
+ protected:
+  TrackTest() { BootGame(app); }
+
+  void StartRun() {
+    app.LoadScene("Gameplay");
+    ASSERT_TRUE(app.AdvanceUntil([] { return static_cast<bool>(CommonCamera::Car); }));
+    app.Advance(2);
+  }
+
+  /// Starts a run that is made of that chunk alone, and gives the first of them.
+  Ref<GameObject> StartRunOf(const std::string& chunk) {
+    std::vector<ChunkData>& pool =
+        AllServices::Single<IContentProvider>()->GetWorldConfig()->Biome->Chunks;
+    pool = {{.CanSpawnItems = true, .Asset = {"run/chunks/" + chunk + "?world=forest"}}};
+    StartRun();
+    return Chunks().at(3)->Owner();
+  }
+
+  /// From left to right.
+  static std::vector<Ref<Chunk>> Chunks() { return World::FindAll<Chunk>(); }
+  static Vec2 Car() { return CommonCamera::Car->Position(); }
+
+  /// Drives to `x` of the chunk, and gives the greatest height on the way.
+  float DriveTo(const GameObject& chunk, float x) {
+    float highest = 0;
+    EXPECT_TRUE(app.AdvanceUntil(
+        [&] {
+          highest = std::max(highest, Car().y);
+          return chunk.ToLocal(Car()).x > x;
+        },
+        15));
+    return highest;
+  }
+
+  /// Unbroken road across the view, at one of its two heights, and not much more than that.
+  static bool IsRoadSound() {
+    const std::vector<Ref<Chunk>> chunks = Chunks();
+    Vec2 end = chunks.front()->AnchorStart->Position();
+    const bool startsUnseen = end.x < Camera::Main()->View().min.x;
+    for (const Ref<Chunk>& chunk : chunks) {
+      if (glm::distance(end, Vec2(chunk->AnchorStart->Position())) > 0.01F ||
+          (end.y != 0 && end.y != 4)) {
+        return false;
+      }
+      end = chunk->AnchorEnd->Position();
+    }
+    return startsUnseen && end.x > Camera::Main()->View().max.x && chunks.size() <= 8;
+  }
+
+  TestApp app{{.screen = {.size = {2520, 1080}, .dpi = 420}}};
+};
+
+TEST_F(TrackTest, AChildWhoTouchesNothingReachesTheFinishOfEveryWorld) {
+  for (const PackType world : EnumValues<PackType>()) {
+    SCOPED_TRACE(EnumName(world));
+    Variables::CurrentPack = world;
+    StartRun();
+    bool finished = false;
+    GameState::Instance->OnFinished.Subscribe(*GameState::Instance, [&] { finished = true; });
+    ASSERT_TRUE(app.AdvanceUntil([&] { return finished || !IsRoadSound(); }, 90));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(Chunks().back()->Owner().Position().y, 0);
+  }
+}
+
+TEST_F(TrackTest, TheFinishTakesThePlaceOfUnseenChunksAndComesDownFromTheUpperRoad) {
+  StartRun();
+  const auto isUpperAhead = [] {
+    const float edge = Camera::Main()->View().max.x + 15;
+    return std::ranges::any_of(Chunks(), [edge](const Ref<Chunk>& chunk) {
+      const Vec2 end = chunk->AnchorEnd->Position();
+      return end.y > 0 && end.x > edge + 1 && chunk->AnchorStart->Position().x < edge;
+    });
+  };
+  ASSERT_TRUE(app.AdvanceUntil(isUpperAhead, 60));
+  const Ref<Chunk> unseen = Chunks().back();
+  GameState::Instance->ForceEndRun();
+  app.Advance(0.5F);
+  EXPECT_FALSE(unseen);
+  EXPECT_TRUE(IsRoadSound());
+  EXPECT_EQ(World::FindObject("Arch")->Position().y, 0);
+}
+
+TEST_F(TrackTest, TheLoopCarriesTheVehicleRoundAtEitherSpeed) {
+  const Ref<GameObject> first = StartRunOf("loop");
+  EXPECT_GT(DriveTo(*first, 27), 7);
+  EXPECT_FALSE(*CommonCamera::CarTrick);
+  app.Press("Pedal");
+  EXPECT_GT(DriveTo(*first, 54), 7);
+  EXPECT_FALSE(*CommonCamera::CarTrick);
+  EXPECT_EQ(Playback::TimesPlayed("sounds/run/loop"), 2);
+}
+
+TEST_F(TrackTest, AVehicleThatStallsInTheLoopDropsOutAndDrivesOn) {
+  const Ref<GameObject> first = StartRunOf("loop");
+  ASSERT_TRUE(app.AdvanceUntil([] { return Car().y > 7; }, 15));
+  EXPECT_TRUE(*CommonCamera::CarTrick);
+  for (const Ref<RigidBody>& body : World::FindAll<RigidBody>()) {
+    body->SetVelocity({});
+  }
+  DriveTo(*first, 27);
+  EXPECT_FALSE(*CommonCamera::CarTrick);
+}
+
+TEST_F(TrackTest, TheWishingStarPutsTheVehicleOnTheRoadInTheSky) {
+  const Ref<GameObject> chunk = StartRunOf("wishing-star");
+  DriveTo(*chunk, 20);
+  EXPECT_NEAR(Car().y, 4.1F, 0.2F);
+  EXPECT_FALSE(chunk->FindChild("Star/Star"));
+}
+
+TEST_F(TrackTest, ObstaclesBreakAndACreatureCheersAndThenDances) {
+  const Ref<GameObject> chunk = StartRunOf("smash");
+  const auto creature = chunk->FindInChildren<SkeletonAnimation>();
+  EXPECT_EQ(creature->Current(0)->Name(), "idle");
+  DriveTo(*chunk, 15);
+  EXPECT_EQ(creature->Current(0)->Name(), "happy");
+  EXPECT_FALSE(chunk->FindChild("Breakable1/Whole")->IsActive());
+  EXPECT_TRUE(chunk->FindChild("Breakable2/Whole")->IsActive());
+  DriveTo(*chunk, 32);
+  EXPECT_EQ(creature->Current(0)->Name(), "dance");
+}
+
+TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {
+  const Ref<GameObject> chunk = StartRunOf("flypast");
+  const Ref<TrickMovement> flyer = chunk->FindInChildren<TrickMovement>();
+  int endings = 0;
+  flyer->OnEnd.Subscribe(flyer, [&] { ++endings; });
+  DriveTo(*chunk, 40);
+  EXPECT_EQ(endings, 1);
+  EXPECT_NEAR(chunk->ToLocal(flyer->Owner().Position()).x, 35.5F, 0.5F);
+  EXPECT_NEAR(flyer->Owner().FindChild("Upright")->LocalToWorld().x.x, 1, 0.05F);
+}
+
+}  // namespace
