@@ -2,6 +2,7 @@
 
 #include "engine/content/Scenes.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "playtest/NewerGamePlayer.h"
 #include "playtest/OlderGamePlayer.h"
 #include "run/camera/CommonCamera.h"
 #include "run/hub/GameState.h"
@@ -57,7 +58,11 @@ void Playthrough::PlayMiniGame() {
 
   WaitForSignal("the mini-game to end", GameState::Instance->OnEndMission, [this] {
     const auto wait = [this](float seconds) { _hands.Wait(seconds); };
-    OlderGamePlayer(_hands, wait).Play();
+    if (NewerGamePlayer::IsOnStage()) {
+      NewerGamePlayer(_hands, wait).Play();
+    } else {
+      OlderGamePlayer(_hands, wait).Play();
+    }
   });
   Reached.Emit("mini-game-won");
 }

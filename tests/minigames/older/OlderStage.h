@@ -1,35 +1,12 @@
 #pragma once
 
-#include <string>
+#include "minigames/Rehearsal.h"
+#include "minigames/older/frame/EndMission.h"
 
-#include "support/TestApp.h"
-
-class EndMission;
-
-/// A drag-and-drop game with what the run gives it: a camera, touches, the sounds and the run's
-/// hub.
-class OlderStage : public TestApp {
+/// The rehearsal of a drag-and-drop game.
+class OlderStage : public Rehearsal {
  public:
-  /// `game` is the address of a template, or a template written out as one mapping.
-  OlderStage(const std::string& world, const std::string& game, AppOptions options = {});
+  using Rehearsal::Rehearsal;
 
-  EndMission& Game() const { return *_game; }
-  bool IsRecorded() const;
-  int TimesEnded() const { return _timesEnded; }
-
-  /// Active or not.
-  Ref<GameObject> Named(const std::string& name) const;
-
-  template <class T>
-  T& Part(const std::string& name) const {
-    return *Named(name)->Find<T>();
-  }
-
-  /// Drags an object to the other's place, and holds it there for a moment.
-  void Carry(const std::string& item, const std::string& place);
-
- private:
-  Ref<GameObject> _root;
-  Ref<EndMission> _game;
-  int _timesEnded = 0;
+  EndMission& Game() const { return *Root().FindInChildren<EndMission>(); }
 };

@@ -44,6 +44,7 @@ class Mission : public Component {
 
   /// How many iterations are over. With `Click` it is also the id of the wanted item.
   int Iteration() const { return _iteration; }
+  bool IsComplete() const { return _iteration >= _numberIteration; }
   TypeMechanics TMechanics() const { return _tMechanics; }
   TypeItem TItem() const { return _tItem; }
   TypeItemPosition TItemPosition() const { return _tItemPosition; }

@@ -1,13 +1,12 @@
-#include "minigames/older/OlderStage.h"
+#include "minigames/Rehearsal.h"
 
 #include "engine/content/Assets.h"
-#include "minigames/older/frame/EndMission.h"
 #include "run/hub/GameState.h"
 #include "services/progress/SavedData.h"
 #include "services/progress/Variables.h"
 #include "services/sounds/MissionSounds.h"
 
-OlderStage::OlderStage(const std::string& world, const std::string& game, AppOptions options)
+Rehearsal::Rehearsal(const std::string& world, const std::string& game, AppOptions options)
     : TestApp(std::move(options)) {
   AllServices::RegisterSingle<MissionSounds>(
       Make<MissionSounds>(Assets::Load<MissionSoundsConfig>("sounds/mission-sounds")));
@@ -16,15 +15,14 @@ OlderStage::OlderStage(const std::string& world, const std::string& game, AppOpt
   (*GameState::Instance)->OnEndMission.Subscribe(hub, [this] { ++_timesEnded; });
   _root = Spawn(fmt::format("{{from: minigames/stage/rehearsal, with: {{world: {}, game: {}}}}}",
                             world, game));
-  _game = _root->FindInChildren<EndMission>();
   Step();
 }
 
-bool OlderStage::IsRecorded() const {
+bool Rehearsal::IsRecorded() const {
   return SavedData::IsMissionComplete(*Variables::LevelId, *Variables::CurrentPack);
 }
 
-Ref<GameObject> OlderStage::Named(const std::string& name) const {
+Ref<GameObject> Rehearsal::Named(const std::string& name) const {
   for (const Ref<GameObject>& object : World::AllObjects(Search::All)) {
     if (object->Name() == name) {
       return object;
@@ -33,7 +31,7 @@ Ref<GameObject> OlderStage::Named(const std::string& name) const {
   return nullptr;
 }
 
-void OlderStage::Carry(const std::string& item, const std::string& place) {
+void Rehearsal::Carry(const std::string& item, const std::string& place) {
   constexpr int kFrames = 20;
   constexpr float kHoldSeconds = 0.1F;
   Press(Named(item));

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Random.h"
+#include "engine/graphics/Camera.h"
+#include "minigames/newer/NewerStage.h"
+#include "minigames/newer/frame/Target.h"
+#include "playtest/NewerGamePlayer.h"
+
+namespace {
+
+struct Level {
+  std::string world;
+  std::string name;
+};
+
+void PrintTo(const Level& level, std::ostream* out) {
+  *out << level.name;
+}
+
+const std::vector<Level> kLevels{{"forest", "picnic"},
+                                 {"forest", "jam"},
+                                 {"candy", "sweet-stall"},
+                                 {"candy", "bean-plant"},
+                                 {"candy", "gingerbread-house"},
+                                 {"ocean", "litter-nets"},
+                                 {"ocean", "ship"},
+                                 {"halloween", "shadows"},
+                                 {"halloween", "bat-tree"},
+                                 {"christmas", "sleigh"},
+                                 {"space", "launch-pads"},
+                                 {"space", "robot"}};
+
+class NewerLevels : public testing::TestWithParam<Level> {
+ protected:
+  /// With TREKKO_SHOTS naming a folder, keeps a numbered picture of the screen there.
+  void Photograph() {
+    if (const char* folder = std::getenv("TREKKO_SHOTS")) {  // NOLINT(concurrency-mt-unsafe)
+      TestApp::Screenshot(
+          fmt::format("{}/{}-{}-{:02}.png", folder, GetParam().world, GetParam().name, _shots++));
+    }
+  }
+
+  void Watch(NewerStage& stage, std::initializer_list<float> pauses) {
+    for (const float seconds : pauses) {
+      stage.Advance(seconds);
+      Photograph();
+    }
+  }
+
+ private:
+  int _shots = 0;
+};
+
+TEST_P(NewerLevels, IsWonByTouchesOnTheNarrowestScreenDespiteMistakes) {
+  AppOptions options;
+  options.screen.size = {1024, 768};
+  NewerStage stage(GetParam().world, GetParam().name, options);
+  Photograph();
+  for (const auto& target : stage.Root().FindAllInChildren<Gameplay::Mission::Target>()) {
+    EXPECT_TRUE(Camera::Main()->View().Contains(target->Owner().Position()));
+  }
+
+  NewerGamePlayer player(stage, [&](float seconds) { stage.Advance(seconds); });
+  player.Play([&] { Watch(stage, {0.9F, 0.7F}); });
+
+  EXPECT_TRUE(stage.IsRecorded());
+  EXPECT_TRUE(stage.Named("Party")->IsActive());
+  EXPECT_EQ(stage.TimesEnded(), 0) << "the finale is still to be seen";
+  Watch(stage, {0.6F, 1.2F});
+  stage.Advance(10);
+  EXPECT_EQ(stage.TimesEnded(), 1);
+}
+
+TEST_P(NewerLevels, CanStillBeWonAfterAWildScribble) {
+  for (int seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    AppOptions options;
+    options.seed = seed;
+    options.screen.size = {1680, 720};
+    NewerStage stage(GetParam().world, GetParam().name, options);
+    Random random(seed);
+    const auto anywhere = [&] { return Vec2(random.Range(440, 1240), random.Range(0, 720)); };
+    for (int stroke = 0; stroke < 40 * seed; ++stroke) {
+      stage.Drag(anywhere(), anywhere(), random.Range(1, 12));
+      stage.Tap(anywhere());
+    }
+    stage.Advance(10);
+
+    NewerGamePlayer(stage, [&](float seconds) { stage.Advance(seconds); }).Play();
+
+    stage.Advance(10);
+    EXPECT_EQ(stage.TimesEnded(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, NewerLevels, testing::ValuesIn(kLevels), [](const auto& info) {
+  std::string name = info.param.world + '_' + info.param.name;
+  std::ranges::replace(name, '-', '_');
+  return name;
+});
+
+}  // namespace
