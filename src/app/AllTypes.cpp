@@ -21,6 +21,7 @@
 #include "run/TrackTypes.h"
 #include "services/ServiceTypes.h"
 #include "shell/BootTypes.h"
+#include "shell/ChoiceTypes.h"
 #include "shell/LaunchTypes.h"
 
 namespace {
@@ -47,6 +48,7 @@ void AddGameTypes() {
   AddMissionLoaderTypes();
   AddNewerMiniGameTypes();
   AddBootTypes();
+  AddChoiceTypes();
   AddLaunchTypes();
   AddOlderMiniGameTypes();
 }

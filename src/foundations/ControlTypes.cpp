@@ -24,8 +24,11 @@
 #include "foundations/effects/LightAnim.h"
 #include "foundations/effects/MeshRendererSorting.h"
 #include "foundations/effects/MoveSimple.h"
+#include "foundations/effects/NearViewOnly.h"
 #include "foundations/effects/RunningLight.h"
 #include "foundations/effects/ScalePulse.h"
+#include "foundations/effects/ShrinkOffCentre.h"
+#include "foundations/effects/Tappable.h"
 #include "foundations/kit/AdaptiveLayoutGroup.h"
 #include "foundations/kit/Adjuster.h"
 #include "foundations/kit/Checkbox.h"
@@ -113,7 +116,10 @@ void AddEffectTypes() {
   Types::Add<MoveSimple>();
   Types::Add<ArrowAnim>();
   Types::Add<ArrowAnimUI>();
+  Types::Add<NearViewOnly>();
   Types::Add<ScalePulse>();
+  Types::Add<ShrinkOffCentre>();
+  Types::Add<Tappable>();
 }
 
 void AddLetteringTypes() {

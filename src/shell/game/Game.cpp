@@ -3,6 +3,7 @@
 #include "shell/game/BootstrapState.h"
 #include "shell/game/CommonState.h"
 #include "shell/game/GameplayState.h"
+#include "shell/game/GarageState.h"
 
 namespace Kelvora::Structure {
 
@@ -17,6 +18,8 @@ Ref<IState> CreateState(const Ref<Game>& game, GameStateType to) {
       return Make<CommonState>();
     case GameStateType::Gameplay:
       return Make<GameplayState>(game);
+    case GameStateType::Garage:
+      return Make<GarageState>(game);
     default:
       throw std::out_of_range(fmt::format("'to' is out of range: {}", static_cast<int>(to)));
   }

@@ -1,0 +1,76 @@
+#include "shell/garage/SelectColor.h"
+
+#include "engine/audio/SoundEvent.h"
+#include "engine/audio/SoundEventPlayer.h"
+#include "engine/content/Schema.h"
+#include "engine/content/Template.h"
+#include "engine/tween/Tweens.h"
+#include "services/content/IContentProvider.h"
+#include "services/vehicles/TransportSkin.h"
+#include "shell/garage/ColorStrokes.h"
+
+namespace {
+
+constexpr float kAppearDelay = 0.3F;
+constexpr float kAppearSeconds = 0.3F;
+
+/// For shrinking, and again for growing.
+constexpr float kRepaintSeconds = 0.2F;
+
+}  // namespace
+
+void SelectColor::Describe(Schema<SelectColor>& schema) {
+  schema.Field("Car", &SelectColor::Car);
+  schema.Field("_parent", &SelectColor::_parent);
+  schema.Field("_shadow", &SelectColor::_shadow);
+  schema.Field("_selectSound", &SelectColor::_selectSound);
+  schema.Field("_colors", &SelectColor::_colors);
+  schema.Action("ChanngeColor", &SelectColor::ChanngeColor);
+}
+
+Task<> SelectColor::LoadAsync(CancellationToken token) {
+  const auto content = AllServices::Single<IContentProvider>();
+  const Ref<Template> display = co_await content->LoadAssetAsync(content->Cars().at(Car)->GarageCar,
+                                                                 ContentScope::Garage, token);
+  if (!display) {
+    Log::Error("[SelectColor] Failed to load GarageCar asset for Car ID: {}", Car);
+    co_return;
+  }
+  _targetCar = Instantiate(*display, {.parent = _parent});
+  StartAnimAsync(NextAnimation(token));
+  for (const Ref<GameObject>& color : _colors) {
+    color->SetActive(true);
+  }
+}
+
+void SelectColor::ChanngeColor(int skin) {
+  if (IsLoaded()) {
+    ChangeColorAsync(skin, NextAnimation());
+  }
+}
+
+Task<> SelectColor::StartAnimAsync(CancellationToken token) {
+  _targetCar->SetLocalScale(0);
+  _shadow->SetLocalScale(0);
+  co_await Delay(kAppearDelay, token);
+  co_await ScaleCar(1, kAppearSeconds, token);
+}
+
+Task<> SelectColor::ChangeColorAsync(int skin, CancellationToken token) {
+  SoundEventPlayer::PlayInterface(_selectSound);
+  Owner().Find<ColorStrokes>()->Active(skin);
+  co_await ScaleCar(0, kRepaintSeconds, token);
+  co_await _targetCar->Find<TransportSkin>()->LoadAsync(skin, token);
+  co_await ScaleCar(1, kRepaintSeconds, token);
+}
+
+Task<> SelectColor::ScaleCar(float scale, float seconds, const CancellationToken& token) const {
+  return WhenAll({Tweens::Scale(*_targetCar, scale, seconds).Done(token),
+                  Tweens::Scale(*_shadow, scale, seconds).Done(token)});
+}
+
+CancellationToken SelectColor::NextAnimation(const CancellationToken& token) {
+  _animation.Cancel();
+  _animation = CancellationSource::Linked({token, DestroyToken()});
+  return _animation.Token();
+}

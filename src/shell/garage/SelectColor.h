@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Scripting.h"
+
+namespace engine {
+class SoundEvent;
+}
+
+/// One card of the garage: a vehicle on show, which its colour buttons repaint.
+class SelectColor : public Component {
+ public:
+  static void Describe(Schema<SelectColor>& schema);
+
+  /// Fetches the vehicle, and lets it pop up with its colour buttons.
+  Task<> LoadAsync(CancellationToken token);
+  bool IsLoaded() const { return static_cast<bool>(_targetCar); }
+
+  /// Does nothing before the vehicle is there.
+  void ChanngeColor(int skin);
+
+  /// The vehicle's id.
+  int Car = 0;
+
+ private:
+  Task<> StartAnimAsync(CancellationToken token);
+  Task<> ChangeColorAsync(int skin, CancellationToken token);
+  Task<> ScaleCar(float scale, float seconds, const CancellationToken& token) const;
+
+  /// Ends the vehicle's running animation, and gives the token of the next.
+  CancellationToken NextAnimation(const CancellationToken& token = {});
+
+  Ref<GameObject> _parent;
+  Ref<GameObject> _shadow;
+  Ref<SoundEvent> _selectSound;
+  std::vector<Ref<GameObject>> _colors;
+  Ref<GameObject> _targetCar;
+  CancellationSource _animation;
+};
