@@ -2,7 +2,7 @@
 
 #include "engine/content/Types.h"
 #include "shell/gallery/Level.h"
-#include "shell/gallery/LevelPictures.h"
+#include "shell/gallery/LevelPicture.h"
 #include "shell/gallery/LevelsPanel.h"
 #include "shell/gallery/PlugController.h"
 #include "shell/garage/ColorStrokes.h"
@@ -14,7 +14,7 @@
 
 void AddChoiceTypes() {
   Types::Add<Level>();
-  Types::Add<LevelPictures>();
+  Types::Add<LevelPicture>();
   Types::Add<LevelsPanel>();
   Types::Add<PlugController>();
 

@@ -33,9 +33,10 @@ void Playthrough::Launch() {
 
 void Playthrough::Start() {
   Variables::CurrentPack = _options.world;
-  Variables::LevelId = _options.level;
   SaveProfil::SaveIdTransport(_options.vehicle);
-  AllServices::Single<SceneLoader>()->StartGame();
+  AllServices::Single<SceneLoader>()->LoadSceneByName("Galary");
+  TapWhenFree(fmt::format("{}/Grid/Level{}", EnumName(_options.world), _options.level + 1));
+  TapWhenFree("Safe/Start");
 
   _hands.WaitFor("the run", [] { return CommonCamera::Car && !ScreenTransition::IsShown(); });
   _hands.Wait(kCurtainSeconds);
@@ -65,6 +66,11 @@ void Playthrough::PlayMiniGame() {
     }
   });
   Reached.Emit("mini-game-won");
+}
+
+void Playthrough::TapWhenFree(const std::string& path) {
+  _hands.WaitFor(path, [&] { return Hands::CanTouch(path); });
+  _hands.Tap(path);
 }
 
 void Playthrough::WaitForSignal(std::string_view what, Signal<>& signal,

@@ -29,7 +29,7 @@ class Playthrough : public Object {
 
   /// Through the intro, to the main menu.
   void Launch();
-  /// In a booted game: chooses the level and the vehicle, and waits for the blinds to open.
+  /// In a booted game: through the gallery and the garage, until the blinds have opened.
   void Start();
   /// To the finish line.
   void Drive();
@@ -42,6 +42,9 @@ class Playthrough : public Object {
   Signal<const std::string&> Reached;
 
  private:
+  /// Waits until the object is there, and no curtain is in the way.
+  void TapWhenFree(const std::string& path);
+
   /// Runs `meanwhile`, and then waits until the signal has fired.
   void WaitForSignal(std::string_view what, Signal<>& signal,
                      const std::function<void()>& meanwhile = {});

@@ -12,11 +12,18 @@
 namespace engine {
 namespace {
 
-GameObject& ActiveObjectAt(const std::string& path) {
+Ref<GameObject> FindActive(const std::string& path) {
   for (const Ref<GameObject>& object : World::AllObjects()) {
     if (("/" + object->Path()).ends_with("/" + path)) {
-      return *object;
+      return object;
     }
+  }
+  return nullptr;
+}
+
+GameObject& ActiveObjectAt(const std::string& path) {
+  if (const Ref<GameObject> object = FindActive(path)) {
+    return *object;
   }
   throw std::runtime_error("There is no active object \"" + path + "\" to touch");
 }
@@ -78,6 +85,11 @@ bool ScriptedInput::CanTouch(const GameObject& object) {
   const Vec2 point = ScreenSpot(object).Point();
   const Ref<GameObject> front = Raycasters::Front(point).object;
   return Rect{{}, Screen::Size()}.Contains(point) && front && front->IsWithin(object);
+}
+
+bool ScriptedInput::CanTouch(const std::string& path) {
+  const Ref<GameObject> object = FindActive(path);
+  return object && CanTouch(*object);
 }
 
 }  // namespace engine

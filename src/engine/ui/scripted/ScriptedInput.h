@@ -48,6 +48,8 @@ class ScriptedInput {
 
   /// Whether its middle is on the screen, and a finger there would land on it or on a part of it.
   static bool CanTouch(const GameObject& object);
+  /// False, too, while there is no such object.
+  static bool CanTouch(const std::string& path);
 
  protected:
   virtual void RunFrame() = 0;

@@ -96,7 +96,7 @@ bool Image::IsSliced() const {
 
 void Image::SuggestSize() {
   if (_sprite) {
-    GetRect().SuggestSize(_sprite->Size(), !IsSliced());
+    GetRect().SuggestSize(_sprite->Size(), !IsSliced() && !_tiled);
   }
 }
 

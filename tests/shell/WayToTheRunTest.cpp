@@ -1,0 +1,140 @@
+#include "engine/content/AssetHandle.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "services/progress/Variables.h"
+#include "services/vehicles/TransportSkin.h"
+#include "support/BootGame.h"
+
+namespace {
+
+/// Fails unless the object comes within reach of a finger.
+void TapWhenFree(TestApp& app, const std::string& path) {
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.CanTouch(path); })) << path;
+  app.Tap(path);
+}
+
+/// The picture of the body of the vehicle that is nearest to the middle of the screen.
+std::string VehicleOnShow() {
+  const auto distance = [](const Ref<TransportSkin>& skin) {
+    return std::abs(skin->Owner().Position().x - Camera::Main()->Owner().Position().x);
+  };
+  const Ref<TransportSkin> skin = std::ranges::min(World::FindAll<TransportSkin>(), {}, distance);
+  return skin->Owner().FindChild("body")->Find<SpriteRenderer>()->GetSprite()->Address();
+}
+
+void LaunchAndGoToTheGarage(TestApp& app) {
+  app.LoadScene("IntroScene");
+  TapWhenFree(app, "ScrollView_rect/1");
+  TapWhenFree(app, "Forest/Grid/Level2");
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.CanTouch("Safe/Start"); }));
+  app.Advance(1);
+}
+
+TEST(WayToTheRun, TouchesAloneLeadIntoARunAndOutAgainAndTheChoiceOutlivesTheApp) {
+  const std::string blueBus = "vehicles/school-bus/school-bus#body@blue";
+  TestApp app;
+  ASSERT_NO_FATAL_FAILURE(LaunchAndGoToTheGarage(app));
+  app.Drag({900, 400}, {500, 400}, 30);
+  app.Advance(1.2F);
+  TapWhenFree(app, "2/Colours/Colour3/Button");
+  TapWhenFree(app, "Safe/Start");
+
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.CanTouch("Exit"); }));
+  app.Advance(2);
+  EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
+  EXPECT_EQ(*Variables::LevelId, 1);
+  EXPECT_EQ(VehicleOnShow(), blueBus);
+
+  for (const auto& [button, scene] :
+       {std::pair{"Exit", "Garage"}, {"Safe/Back", "Galary"}, {"Safe/Back", "MainMenu"}}) {
+    TapWhenFree(app, button);
+    app.Advance(1);
+    EXPECT_EQ(Scenes::ActiveName(), scene);
+  }
+
+  app.Relaunch();
+  ASSERT_NO_FATAL_FAILURE(LaunchAndGoToTheGarage(app));
+  EXPECT_EQ(VehicleOnShow(), blueBus);
+}
+
+TEST(WayToTheRun, TheBackKeyLeadsOutOneScreenAtATime) {
+  TestApp app;
+  BootGame(app);
+  app.LoadScene("Garage");
+  for (const char* scene : {"Galary", "MainMenu"}) {
+    app.Advance(1);
+    app.PressBack();
+    app.PressBack();
+    app.Advance(1);
+    EXPECT_EQ(Scenes::ActiveName(), scene);
+  }
+}
+
+TEST(WayToTheRun, LeavingAScreenAtAnyMomentLogsNoErrorAndReturnsEveryLoad) {
+  TestApp app;
+  BootGame(app);
+  UseEmptyScenes({"MainMenu"});
+  const auto leave = [&] {
+    app.LoadScene("MainMenu");
+    app.Advance(1);
+    return AssetHandle::OpenCount();
+  };
+  const int atRest = leave();
+
+  for (const char* scene : {"Galary", "Garage"}) {
+    for (const int frames : {0, 1, 2, 3, 4, 6, 11, 25}) {
+      app.LoadScene(scene);
+      app.Step(frames);
+      EXPECT_EQ(leave(), atRest) << scene << " after " << frames << " frames";
+    }
+  }
+  // While the vehicle shrinks, is repainted, and grows again.
+  for (const int frames : {3, 10, 11, 12, 13, 18}) {
+    app.LoadScene("Garage");
+    app.Advance(1);
+    app.Tap(fmt::format("1/Colours/Colour{}/Button", 2 + frames % 2));
+    app.Step(frames);
+    EXPECT_EQ(leave(), atRest) << frames << " frames into a new colour";
+  }
+}
+
+std::vector<Ref<RectTransform>> ButtonsInView() {
+  std::vector<Ref<RectTransform>> buttons;
+  for (const Ref<Button>& button : World::FindAll<Button>()) {
+    const GameObject& object = button->Owner();
+    if (object.WorldScale().x > 0 && Camera::Main()->View().Contains(Vec2(object.Position()))) {
+      buttons.push_back(object.Find<RectTransform>());
+    }
+  }
+  return buttons;
+}
+
+TEST(WayToTheRun, ButtonsKeepClearOfEachOtherAndOfACutOutOnEveryScreenShape) {
+  for (const ScreenShape& shape :
+       {ScreenShape{.size = {1024, 768}}, ScreenShape{.size = {1280, 720}},
+        ScreenShape{.size = {1680, 720}, .cutOut = {90, 0, 0, 0}}}) {
+    TestApp app({.screen = shape});
+    BootGame(app);
+    for (const auto& [scene, count] : {std::pair{"Galary", 10}, {"Garage", 8}}) {
+      app.LoadScene(scene);
+      app.Advance(1.2F);
+      const std::vector<Ref<RectTransform>> buttons = ButtonsInView();
+      EXPECT_EQ(std::ssize(buttons), count) << scene;
+      for (const Ref<RectTransform>& button : buttons) {
+        SCOPED_TRACE(fmt::format("{} at width {}", button->Owner().Path(), shape.size.x));
+        const Rect pixels = button->WorldRect().Transformed(Camera::Main()->WorldToScreen());
+        EXPECT_TRUE(Screen::SafeArea().Contains(pixels.min));
+        EXPECT_TRUE(Screen::SafeArea().Contains(pixels.max));
+        for (const Ref<RectTransform>& other : buttons) {
+          EXPECT_TRUE(other == button || !other->WorldRect().Overlaps(button->WorldRect()));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

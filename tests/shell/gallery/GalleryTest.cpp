@@ -1,0 +1,113 @@
+#include "engine/audio/Playback.h"
+#include "engine/content/Scenes.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/widgets/Image.h"
+#include "services/content/IContentProvider.h"
+#include "services/progress/SavedData.h"
+#include "services/progress/Variables.h"
+#include "shell/gallery/Level.h"
+#include "support/BootGame.h"
+
+namespace {
+
+class Gallery : public testing::Test {
+ protected:
+  Gallery() {
+    BootGame(app);
+    UseEmptyScenes({"Garage"});
+  }
+
+  void Open(PackType world) {
+    Variables::CurrentPack = world;
+    app.LoadScene("Galary");
+    app.Advance(1);
+  }
+
+  static Ref<GameObject> Panel(PackType world) { return World::FindObject(EnumName(world)); }
+  static GameObject& LevelButton(PackType world, int id) {
+    return Panel(world)->FindChild("Grid")->Child(id);
+  }
+
+  void ExpectToRestOn(PackType world) {
+    app.Advance(2);
+    EXPECT_NEAR(Panel(world)->Position().x, 0, 0.01) << EnumName(world);
+  }
+
+  TestApp app;
+};
+
+TEST_F(Gallery, OpensOnTheCurrentWorldAndLoadsItsLevelsFirst) {
+  Variables::CurrentPack = PackType::Halloween;
+  app.LoadScene("Galary");
+  ASSERT_TRUE(app.AdvanceUntil([] { return static_cast<bool>(Panel(PackType::Halloween)); }));
+  EXPECT_NEAR(Panel(PackType::Halloween)->Position().x, 0, 0.01);
+  EXPECT_FALSE(Panel(PackType::Forest));
+
+  ExpectToRestOn(PackType::Halloween);
+  EXPECT_EQ(World::FindAll<Level>(Search::All).size(), 6 * 8);
+  EXPECT_FALSE(World::FindObject("Plug"));
+
+  Screen::SetShape({.size = {1680, 720}});
+  ExpectToRestOn(PackType::Halloween);
+}
+
+TEST_F(Gallery, EveryButtonShowsItsLevelsFirstItemAndChoosesThatLevel) {
+  for (const PackType world : Variables::PackPriority) {
+    Open(world);
+    const Ref<WorldConfig> config = AllServices::Single<IContentProvider>()->GetWorldConfig();
+    for (int id = 0; id < std::ssize(config->Levels); ++id) {
+      const auto& items = config->Levels[id].Items;
+      const auto picture = LevelButton(world, id).FindChild("Tile/Picture")->Find<Image>();
+      EXPECT_EQ(picture->GetSprite()->Address(),
+                items.empty() ? "foundations/kit/panels#star" : items.front().address);
+    }
+    const int chosen = Variables::GetPackIndexByPriority() + 2;
+    Variables::CurrentPack = world == PackType::Candy ? PackType::Forest : PackType::Candy;
+    app.Tap(LevelButton(world, chosen));
+    app.Advance(1.5F);
+    EXPECT_EQ(*Variables::CurrentPack, world);
+    EXPECT_EQ(*Variables::LevelId, chosen);
+    EXPECT_EQ(Scenes::ActiveName(), "Garage");
+  }
+}
+
+TEST_F(Gallery, OnlyAWonLevelWearsItsCheckMark) {
+  Variables::CurrentPack = PackType::Candy;
+  Variables::LevelId = 5;
+  SavedData::MissionComplete();
+  Open(PackType::Forest);
+  for (const PackType world : {PackType::Forest, PackType::Candy}) {
+    for (int id = 0; id < 8; ++id) {
+      EXPECT_EQ(LevelButton(world, id).FindChild("Tile/Check")->Find<Image>()->IsEnabled(),
+                world == PackType::Candy && id == 5);
+    }
+  }
+}
+
+TEST_F(Gallery, ASlowDragSettlesOnTheNearestPageAndAFlingTurnsItButNotPastTheEnd) {
+  const auto turns = [] { return Playback::TimesPlayed("sounds/interface/scroll-long"); };
+  Open(PackType::Ocean);
+  app.Drag(LevelButton(PackType::Ocean, 3), {600, 400}, 90);
+  ExpectToRestOn(PackType::Ocean);
+  app.Drag({1100, 400}, {300, 400}, 120);
+  ExpectToRestOn(PackType::Halloween);
+  EXPECT_EQ(turns(), 0);
+
+  app.Drag({900, 400}, {550, 400}, 10);
+  ExpectToRestOn(PackType::Christmas);
+  app.Drag({1200, 400}, {100, 400}, 6);
+  ExpectToRestOn(PackType::Space);
+  app.Drag({1200, 400}, {100, 400}, 6);
+  ExpectToRestOn(PackType::Space);
+  EXPECT_EQ(turns(), 3);
+  EXPECT_EQ(Scenes::ActiveName(), "Galary");
+}
+
+TEST_F(Gallery, CannotStartWithoutTheForest) {
+  app.Spawn("LevelsPanel: {_panels: [{PackType: Candy}]}");
+  app.Step();
+  EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Forest")));
+}
+
+}  // namespace
