@@ -1,6 +1,7 @@
 #include "playtest/Playthrough.h"
 
 #include "engine/content/Scenes.h"
+#include "engine/core/Enum.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "playtest/NewerGamePlayer.h"
 #include "playtest/OlderGamePlayer.h"
