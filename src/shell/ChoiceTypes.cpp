@@ -2,7 +2,6 @@
 
 #include "engine/content/Types.h"
 #include "shell/gallery/Level.h"
-#include "shell/gallery/LevelPicture.h"
 #include "shell/gallery/LevelsPanel.h"
 #include "shell/gallery/PlugController.h"
 #include "shell/garage/ColorStrokes.h"
@@ -14,7 +13,6 @@
 
 void AddChoiceTypes() {
   Types::Add<Level>();
-  Types::Add<LevelPicture>();
   Types::Add<LevelsPanel>();
   Types::Add<PlugController>();
 

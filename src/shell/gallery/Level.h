@@ -15,9 +15,6 @@ class Level : public Component {
 
   static void Describe(Schema<Level>& schema);
 
-  /// Its place in its world, from 0.
-  int Id() const { return _id; }
-
   /// Makes it the current level, and leads on to the garage.
   void Choose();
 
@@ -26,6 +23,8 @@ class Level : public Component {
 
  private:
   Ref<Graphic> _checkMark;
+
+  /// Its place in its world, from 0.
   int _id = 0;
   PackType _packType = PackType::Forest;
 };
