@@ -1,5 +1,7 @@
 #include "services/MakerServices.h"
 
+#include "services/ParentsService.h"
+
 namespace servers {
 
 ServiceFolders ServiceFolders::BesideProgram() {
@@ -7,10 +9,11 @@ ServiceFolders ServiceFolders::BesideProgram() {
   return {home / "content", home / "baked"};
 }
 
-RouteTable MakerServices([[maybe_unused]] const ServiceFolders& folders) {
+RouteTable MakerServices(const ServiceFolders& folders) {
   RouteTable routes;
   routes.Get("/",
              [](const Request&) { return Reply::Text("The Kelvora services are running.\n"); });
+  AddParentsService(routes, folders);
   return routes;
 }
 

@@ -66,6 +66,7 @@ void ForParentsController::Describe(Schema<ForParentsController>& schema) {
   schema.Field("_webContentRequester", &ForParentsController::_webContentRequester);
   schema.Field("_pagesData", &ForParentsController::_pagesData);
   schema.Field("_pagesContent", &ForParentsController::_pagesContent);
+  schema.Field("_onOpened", &ForParentsController::_onOpened);
   schema.Action("CheckContentUpdate", &ForParentsController::CheckContentUpdate);
   schema.Action("OnTextureDownloaded", &ForParentsController::OnTextureDownloaded);
   schema.Action("OnBackButtonClick", &ForParentsController::OnBackButtonClick);
@@ -87,6 +88,11 @@ void ForParentsController::WhenAwake() {
   OnForParentsOpen->Emit();
   DestroyDefaultContent();
   CreateContent();
+}
+
+void ForParentsController::WhenStarted() {
+  UpdateLayout();
+  _onOpened.Emit();
 }
 
 MenuAdjuster& ForParentsController::Menu() const {

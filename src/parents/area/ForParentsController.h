@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/content/Event.h"
 #include "foundations/behaviours/Preloader.h"
 #include "parents/area/ForParentsSettings.h"
 #include "parents/remote/IParentalContent.h"
@@ -46,7 +47,7 @@ class ForParentsController : public Component {
   /// The menu must be awake to be arranged.
   int ExecutionOrder() const override { return 1; }
   void WhenAwake() override;
-  void WhenStarted() override { UpdateLayout(); }
+  void WhenStarted() override;
 
  private:
   MenuAdjuster& Menu() const;
@@ -77,6 +78,8 @@ class ForParentsController : public Component {
   Ref<WebContentRequester> _webContentRequester;
   std::vector<Ref<PageData>> _pagesData;
   std::vector<Ref<Pages::IParentalContent>> _pagesContent;
+  /// In the first frame, when the whole scene is awake.
+  Event<> _onOpened;
 
   Ref<MenuItemAdjuster> _activeItem;
   /// Empty until the metadata has come.

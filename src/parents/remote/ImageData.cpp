@@ -7,7 +7,6 @@ namespace KelvoraUtils::KXToolkitAppIntegration::ForParents {
 
 void ImageData::Describe(Schema<ImageData>& schema) {
   schema.Field("Texture", &ImageData::Texture);
-  schema.Shorthand("Texture");
 }
 
 void ImageData::SetTexture(const Ref<engine::Texture>& picture) {

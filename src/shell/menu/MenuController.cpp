@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "foundations/curtains/SceneTransition.h"
+#include "parents/gate/ParentalGateMath.h"
 #include "services/progress/SaveProfil.h"
 #include "services/progress/Variables.h"
 #include "services/states/StateChanger.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr Vec3 kCardDrop{0, -0.7F, 0};
 constexpr float kDoorSoundDelay = 0.5F;
 constexpr float kEnterWorldSeconds = 3;
+constexpr float kEnterParentsSeconds = 1;
 
 }  // namespace
 
@@ -48,6 +50,14 @@ void MenuController::Describe(Schema<MenuController>& schema) {
   schema.Field("_openDoorSound", &MenuController::_openDoorSound);
   schema.Field("_additionalScrollSettings", &MenuController::_additionalScrollSettings);
   schema.Field("parentPageButton", &MenuController::_parentPageButton);
+  schema.Action("OnForParentsButtonPressed", &MenuController::OnForParentsButtonPressed);
+}
+
+void MenuController::OnForParentsButtonPressed() {
+  const auto enter = [] {
+    SceneTransition::_instance()->LoadSceneAsyncWithTransition("ForParents", kEnterParentsSeconds);
+  };
+  ParentalGateMath::instance->Show(enter, nullptr, /*withAnimation=*/true);
 }
 
 void MenuController::WhenStarted() {

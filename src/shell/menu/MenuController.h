@@ -32,6 +32,9 @@ class MenuController : public CoreUtils::CustomScrollView::MenuScrollview {
  public:
   static void Describe(Schema<MenuController>& schema);
 
+  /// Opens the parents' area for whoever passes the gate.
+  static void OnForParentsButtonPressed();
+
  protected:
   void WhenStarted() override;
   void OnItemClicked(const Ref<GameObject>& menuItem) override;

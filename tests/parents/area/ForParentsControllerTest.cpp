@@ -1,0 +1,192 @@
+#include "engine/audio/Playback.h"
+#include "engine/content/Scenes.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/Files.h"
+#include "foundations/kit/StateButton.h"
+#include "parents/AreaTest.h"
+#include "parents/area/ForParentsController.h"
+#include "parents/seasonal/ThematicPopUp.h"
+#include "support/PassGate.h"
+
+namespace {
+
+using KelvoraUtils::KXToolkitAppIntegration::ForParents::ForParentsSettings;
+using KelvoraUtils::KXToolkitUIElements::UIKit::StateButton;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr size_t kPictureCount = 6;
+constexpr const char* kBuiltInHeading = "Welcome to Trekko";
+constexpr const char* kRemoteHeading = "Hello from Kelvora";
+constexpr const char* kMenuTune = "sounds/music/menu";
+
+class ForParentsControllerTest : public AreaTest {
+ protected:
+  static Files::Path Cache() { return AppFolders::PersistentData() / "parental"; }
+
+  void LaunchToMenu() {
+    app.LoadScene("IntroScene");
+    AwaitMenu();
+  }
+
+  void AwaitMenu() {
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    app.Advance(2);
+  }
+
+  void EnterThroughGate() {
+    app.Tap("Parents");
+    PassGate(app);
+    AwaitParentsPages(app);
+    app.Advance(1);
+  }
+};
+
+TEST_F(ForParentsControllerTest, AParentReadsThePagesAndSwitchesTheMusicOffForGood) {
+  LaunchToMenu();
+  EXPECT_GT(Playback::GainOf(kMenuTune), 0.01F);
+  EnterThroughGate();
+  app.Tap("Offer/Decline");
+  app.Advance(1);
+  EXPECT_TRUE(Shows(kRemoteHeading));
+  EXPECT_EQ(RequestsFor("/apps-parents-page/for-parents/android/metadata.json"), 1);
+  EXPECT_EQ(RequestsFor(kPictures), kPictureCount);
+  GoTo("Our apps");
+  EXPECT_TRUE(Shows("Now with birthday cakes"));
+  GoTo("Settings");
+  app.Tap("Music/Control/Switch");
+  app.Step();
+  EXPECT_LT(Playback::GainOf(kMenuTune), 0.001F);
+  app.PressBack();
+  AwaitMenu();
+
+  app.Relaunch();
+  app.Services().ForgetRequests();
+  LaunchToMenu();
+  EXPECT_LT(Playback::GainOf(kMenuTune), 0.001F);
+  EnterThroughGate();
+  EXPECT_TRUE(Shows(kRemoteHeading));
+  GoTo("FAQ");
+  EXPECT_TRUE(Shows("What age is Trekko for?"));
+  EXPECT_EQ(RequestsFor(kData) + RequestsFor(kPictures), 0);
+  GoTo("Settings");
+  EXPECT_TRUE(World::FindObject("Music")->FindInChildren<StateButton>()->IsPressedState());
+}
+
+TEST_F(ForParentsControllerTest, TheBackKeyClosesOneThingAtATime) {
+  LaunchToMenu();
+  std::string events;
+  ForParentsController::OnForParentsOpen->Subscribe(App::Current(), [&] { events += "open "; });
+  ForParentsController::OnForParentsClose->Subscribe(App::Current(), [&] { events += "close"; });
+  app.Tap("Parents");
+  app.Advance(1);
+  app.PressBack();
+  app.Advance(1);
+  // No quit panel has come up in the gate's place.
+  ASSERT_TRUE(TestApp::CanTouch(*World::FindObject("Parents")));
+
+  EnterThroughGate();
+  EXPECT_TRUE(App::Get<platform::OrientationSettings>().allowPortrait);
+  app.PressBack();
+  app.Advance(1);
+  EXPECT_FALSE(ThematicPopUp::Instance->IsPopupShowed());
+  EXPECT_EQ(events, "open ");
+
+  app.Tap("Holder/Back");
+  AwaitMenu();
+  EXPECT_EQ(events, "open close");
+  EXPECT_FALSE(App::Get<platform::OrientationSettings>().allowPortrait);
+}
+
+TEST_F(ForParentsControllerTest, WithoutAnAnswerThePagesShowWhatTheyHad) {
+  app.Services().Override(kMetadata, servers::Reply::Broken());
+  OpenParentsArea(app);
+  EXPECT_TRUE(Shows(kBuiltInHeading));
+  GoTo("FAQ");
+  EXPECT_TRUE(Shows("How does my child play?"));
+
+  app.Services().ClearOverrides();
+  OpenParentsArea(app);
+  app.LoadScene("IntroScene");
+  app.Services().Override(kMetadata, servers::Reply::Broken());
+  OpenParentsArea(app);
+  EXPECT_TRUE(Shows(kRemoteHeading));
+  EXPECT_THAT(app.TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(ForParentsControllerTest, WhatIsMissingFromTheCacheIsFetchedAgain) {
+  OpenParentsArea(app);
+  Files::Delete(Cache() / "home.png.png");
+  VisitAfterRelaunch();
+  EXPECT_EQ(RequestsFor(kData), 0);
+  EXPECT_EQ(RequestsFor(kPictures), 1);
+
+  Files::Delete(Cache() / "data.json");
+  VisitAfterRelaunch();
+  EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("NO such a file")));
+  VisitAfterRelaunch();
+  EXPECT_TRUE(Shows(kRemoteHeading));
+}
+
+TEST_F(ForParentsControllerTest, ADocumentIsKeptOnlyOnceAllItsPicturesHaveArrived) {
+  app.Services().Override("*/lagoon-1.png", servers::Reply::NotFound());
+  app.LoadScene("ForParents");
+  app.Advance(2);
+  EXPECT_EQ(app.TakeErrors().size(), 1);
+  EXPECT_FALSE(Files::Exists(Cache() / "data.json"));
+
+  app.Services().ClearOverrides();
+  VisitAfterRelaunch();
+  EXPECT_EQ(RequestsFor(kPictures), 1);
+  EXPECT_TRUE(Files::Exists(Cache() / "data.json"));
+}
+
+TEST_F(ForParentsControllerTest, AMalformedDocumentChangesNothingAndEndsTheWait) {
+  const std::pair<const char*, const char*> cases[] = {
+      {kMetadata, "<html>"},
+      {kMetadata, R"({"md5": "1", "root": "https://a.example", "data": "file:///etc/passwd"})"},
+      {kMetadata, R"({"md5": "1", "root": "file:///", "data": "https://a.example/data.json"})"},
+      {kData, "[1]"},
+      {kData, R"({"homepage": 7, "faq": {}})"},
+      {kData, R"({"homepage": {"title": "Up", "md5": "1", "path": "pictures/.."}})"},
+      {kData,
+       R"({"md5": "2", "root": "https://a.example", "data": "https://a.example/for-parents/data.json"})"}};
+  for (const auto& [path, body] : cases) {
+    SCOPED_TRACE(body);
+    app.Services().ClearOverrides();
+    Serve(path, body);
+    VisitAfterRelaunch();
+    EXPECT_TRUE(Shows(kBuiltInHeading));
+    EXPECT_THAT(app.TakeErrors(), Not(IsEmpty()));
+    EXPECT_LE(RequestsFor("*/for-parents/*"), 2);
+    EXPECT_THAT(Files::List(Cache()), IsEmpty());
+  }
+}
+
+TEST_F(ForParentsControllerTest, APictureThatClimbsIsStillCachedInsideTheFolder) {
+  Serve(kData, R"({"cross-promotion": [], "faq": [3, {"question": "Kept?", "answer": "Yes"}],
+    "homepage": {"title": "Hi", "md5": "1", "path": "../for-parents/pictures/home.png"}})");
+  OpenParentsArea(app);
+  EXPECT_TRUE(Files::Exists(Cache() / "home.png.png"));
+  GoTo("FAQ");
+  EXPECT_TRUE(Shows("Kept?"));
+  EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("malformed record")));
+}
+
+TEST_F(ForParentsControllerTest, TheStartPageIsTheActiveOneOrElseTheFirstVisible) {
+  const auto settings = ForParentsSettings::FromResources(nullptr);
+  settings->HiddenPages = {settings->ActivePage};
+  OpenParentsArea(app);
+  EXPECT_FALSE(World::FindObject("Items")->FindChild("Home"));
+  EXPECT_TRUE(Shows("More from Kelvora"));
+
+  using KelvoraUtils::KXToolkitAppIntegration::ForParents::PageData;
+  settings->ActivePage = Assets::Load<PageData>("parents/pages/faq/entry");
+  OpenParentsArea(app);
+  EXPECT_TRUE(Shows("Questions"));
+  EXPECT_FALSE(Shows("More from Kelvora"));
+}
+
+}  // namespace
