@@ -20,6 +20,7 @@
 #include "run/DriveTypes.h"
 #include "run/TrackTypes.h"
 #include "services/ServiceTypes.h"
+#include "shell/AlbumTypes.h"
 #include "shell/BootTypes.h"
 #include "shell/ChoiceTypes.h"
 #include "shell/LaunchTypes.h"
@@ -47,6 +48,7 @@ void AddGameTypes() {
   AddParentsTypes();
   AddMissionLoaderTypes();
   AddNewerMiniGameTypes();
+  AddAlbumTypes();
   AddBootTypes();
   AddChoiceTypes();
   AddLaunchTypes();

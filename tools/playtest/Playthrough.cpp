@@ -5,6 +5,7 @@
 #include "foundations/curtains/ScreenTransition.h"
 #include "playtest/NewerGamePlayer.h"
 #include "playtest/OlderGamePlayer.h"
+#include "playtest/RewardPlayer.h"
 #include "run/camera/CommonCamera.h"
 #include "run/hub/GameState.h"
 #include "services/progress/SaveProfil.h"
@@ -24,6 +25,7 @@ void Playthrough::Play() {
   Drive();
   Finish();
   PlayMiniGame();
+  TakeReward();
 }
 
 void Playthrough::Launch() {
@@ -67,6 +69,20 @@ void Playthrough::PlayMiniGame() {
     }
   });
   Reached.Emit("mini-game-won");
+}
+
+void Playthrough::TakeReward() {
+  RewardPlayer player(_hands);
+  if (player.WatchBar()) {
+    Reached.Emit("gift");
+    player.OpenGift();
+    Reached.Emit("pieces");
+  }
+  player.WaitForButtons();
+  Reached.Emit("reward");
+  player.GoOn();
+  _hands.Wait(kCurtainSeconds);
+  Reached.Emit("gallery");
 }
 
 void Playthrough::TapWhenFree(const std::string& path) {

@@ -37,6 +37,8 @@ class Playthrough : public Object {
   void Finish();
   /// Until the reward panel opens.
   void PlayMiniGame();
+  /// Through the reward panel, back to the level gallery.
+  void TakeReward();
 
   /// A moment worth a picture, with its name.
   Signal<const std::string&> Reached;

@@ -101,8 +101,15 @@ Node Expander::Expand(const Node& node, const ContentVariables& variables) {
 Node Expander::ExpandList(const Node& list, const ContentVariables& variables) {
   std::vector<Node> items;
   for (const Node& item : list.Items()) {
-    ForEachRepeat(item, variables,
-                  [&](const ContentVariables& scope) { items.push_back(Expand(item, scope)); });
+    const bool repeatsWithin = item.Has("yield") && item["yield"].Has("each");
+    ForEachRepeat(item, variables, [&](const ContentVariables& scope) {
+      if (repeatsWithin) {
+        const Node inner = ExpandList(list.WithItems({item["yield"]}), scope);
+        items.insert(items.end(), inner.Items().begin(), inner.Items().end());
+      } else {
+        items.push_back(Expand(item, scope));
+      }
+    });
   }
   return list.WithItems(std::move(items));
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/storage/Preferences.h"
 #include "services/progress/SavedCounter.h"
 
@@ -55,6 +57,11 @@ int SaveProfil::LoadCardAnim() {
 
 void SaveProfil::SaveCardAnim() {
   AddToSavedCounter(kCardAnimKey, 1);
+}
+
+void SaveProfil::HoldCardsWithin(int most) {
+  Preferences::SetInt(kCardKey, std::clamp(LoadCardStage(), 0, most));
+  Preferences::SetInt(kCardAnimKey, std::clamp(LoadCardAnim(), 0, LoadCardStage()));
 }
 
 int SaveProfil::LoadCoin() {

@@ -22,6 +22,9 @@ class SaveProfil {
   static int LoadCardAnim();
   static void SaveCardAnim();
 
+  /// Brings the pieces earned within 0 to `most`, and those shown within 0 to those earned.
+  static void HoldCardsWithin(int most);
+
   /// Coins on the reward bar, carried to the next level's end.
   static int LoadCoin();
   static void SaveCoin(int count);

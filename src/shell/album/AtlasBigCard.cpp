@@ -1,0 +1,17 @@
+#include "shell/album/AtlasBigCard.h"
+
+#include "engine/content/Schema.h"
+
+void AtlasBigCard::Describe(Schema<AtlasBigCard>& schema) {
+  schema.Field("_spriteStage", &AtlasBigCard::_spriteStage);
+}
+
+void AtlasBigCard::Open(int pieces) const {
+  for (int piece = 1; piece <= pieces; ++piece) {
+    _spriteStage.at(piece).Enable();
+  }
+}
+
+void AtlasBigCard::OpenAnim(int piece) {
+  SpriteStage::EnableAnim(*this, _spriteStage.at(piece));
+}

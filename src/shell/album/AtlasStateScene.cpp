@@ -1,0 +1,35 @@
+#include "shell/album/AtlasStateScene.h"
+
+#include "engine/content/Schema.h"
+#include "services/progress/SaveProfil.h"
+#include "shell/album/Album.h"
+#include "shell/album/AtlasBigCardsPanel.h"
+#include "shell/navigation/SceneLoader.h"
+
+void AtlasStateScene::Describe(Schema<AtlasStateScene>& schema) {
+  schema.Field("_smallCardsPanel", &AtlasStateScene::_smallCardsPanel);
+  schema.Field("_bigCardsPanel", &AtlasStateScene::_bigCardsPanel);
+  schema.Field("_systemBack", &AtlasStateScene::_systemBack);
+  schema.Action("Back", &AtlasStateScene::Back);
+}
+
+void AtlasStateScene::WhenAwake() {
+  SaveProfil::HoldCardsWithin(Album::kPieces);
+}
+
+void AtlasStateScene::WhenStarted() {
+  if (Album::PiecesWaiting() == 0) {
+    _smallCardsPanel->SetActive(true);
+  } else {
+    _bigCardsPanel->OpenWithVerification(0);
+  }
+}
+
+void AtlasStateScene::Back() const {
+  if (Album::PiecesWaiting() == 0 && _bigCardsPanel->Owner().IsActive()) {
+    _bigCardsPanel->Back();
+    _systemBack->SetActive(true);
+  } else {
+    AllServices::Single<SceneLoader>()->LoadPreviousScene();
+  }
+}
