@@ -54,7 +54,7 @@ LandscapeType ChunkPicker::PickLandscapeOf(LandscapeMask mask) const {
 const ChunkGroupData& ChunkPicker::PickGroup(LandscapeType landscape) const {
   const auto groups = _chunkGroupsByLandscape.find(landscape);
   if (groups == _chunkGroupsByLandscape.end()) {
-    Fail("No chunks/groups found for landscape {}", landscape);
+    Fail("No chunks/groups found for landscape {0}", landscape);
   }
   return GroupOf(SelectByWeight(groups->second, &ChunkGroupData::Weight).ContentType);
 }
@@ -63,7 +63,7 @@ const ChunkData& ChunkPicker::PickChunk(LandscapeType landscape, const ChunkGrou
   const ContentType content = group.ContentType;
   const auto pool = _chunksByGroupAndLandscape.find({landscape, content});
   if (pool == _chunksByGroupAndLandscape.end()) {
-    Fail("No chunks found for landscape {} and group {}", landscape, content);
+    Fail("No chunks found for landscape {0} and group {1}", landscape, content);
   }
   Pool candidates = FilterByLabel(pool->second, content);
   if (!group.Repeat && candidates.size() > 1) {
@@ -82,7 +82,7 @@ const ChunkData& ChunkPicker::PickChunk(LandscapeType landscape, const ChunkGrou
 
 const ChunkData& ChunkPicker::PickSimpleChunk(LandscapeType landscape) {
   if (!_chunksByGroupAndLandscape.contains({landscape, ContentType::Road})) {
-    Fail("No simple chunks (Group 0) found for landscape {}", landscape);
+    Fail("No simple chunks (Group 0) found for landscape {0}", landscape);
   }
   return PickChunk(landscape, GroupOf(ContentType::Road));
 }
@@ -91,7 +91,7 @@ const LandscapeTypeSetting& ChunkPicker::SettingOf(LandscapeType landscape) cons
   const auto found =
       std::ranges::find(_landscapes->Settings, landscape, &LandscapeTypeSetting::Type);
   if (found == _landscapes->Settings.end()) {
-    Fail("No setting found for landscape type: {}", landscape);
+    Fail("No setting found for landscape type: {0}", landscape);
   }
   return *found;
 }
@@ -99,7 +99,7 @@ const LandscapeTypeSetting& ChunkPicker::SettingOf(LandscapeType landscape) cons
 const ChunkGroupData& ChunkPicker::GroupOf(ContentType content) const {
   const auto found = _groupDataCache.find(content);
   if (found == _groupDataCache.end()) {
-    Fail("No group found for content type {}", content);
+    Fail("No group found for content type {0}", content);
   }
   return found->second;
 }

@@ -38,12 +38,12 @@ void ChunkProvider::PlanUntilMissionItem() {
   }
   if (!_queuedChunksUntilMissionItem) {
     Log::Warning(
-        "ChunkProvider: Mission item not planned after {} iterations. Check if chunks have "
+        "ChunkProvider: Mission item not planned after {0} iterations. Check if chunks have "
         "CanSpawnItems = true",
         kMostBatches);
     return;
   }
-  Log::Info("ChunkProvider: Mission item planned at chunk {} after {} planning iterations",
+  Log::Info("ChunkProvider: Mission item planned at chunk {0} after {1} planning iterations",
             _plannedChunksCount, batches);
 }
 

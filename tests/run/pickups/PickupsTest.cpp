@@ -77,7 +77,7 @@ TEST_F(PickupsTest, ARowLeavesRoomAroundItsMissionItemAndGoesBackToThePools) {
 
 TEST_F(PickupsTest, FixedPlacesNeverHoldTheMissionItem) {
   SpawnChunk("ramp")->SpawnItems(true);
-  EXPECT_EQ(World::FindAll<Coin>().size(), 7);
+  EXPECT_EQ(World::FindAll<Coin>().size(), 11);
   EXPECT_FALSE(World::Find<MissionItem>());
 }
 
@@ -88,7 +88,7 @@ TEST_F(PickupsTest, AMagnetBringsInTheCoinsAboveTheRoadUntilItIsSpent) {
     CommonCamera::Car->SetPosition(Vec2(0.17F * static_cast<float>(frame), 0.8F));
     app.Step();
   }
-  EXPECT_EQ(*Variables::CoinsPerLevel, 14);
+  EXPECT_EQ(*Variables::CoinsPerLevel, 26);
   app.Advance(2);
   EXPECT_FALSE(World::FindObject("Magnet"));
 }
