@@ -9,6 +9,7 @@
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/Stage.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "services/progress/Variables.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ Json Bench::Report(bool finished) const {
   return Json::Object({
       {"finished", finished},
       {"errors", _errors},
+      {"coins", *Variables::CoinsPerLevel},
       {"game_seconds", Rounded(Time::Now())},
       {"wall_seconds", Rounded(wall.count())},
       {"frame_ms_p50", Percentile(_frameMilliseconds, 0.5)},

@@ -47,6 +47,7 @@ void AtlasDetails::Describe(Schema<AtlasDetails>& schema) {
   schema.Field("_contentRect", &AtlasDetails::_contentRect);
   schema.Field("_bigCard", &AtlasDetails::_bigCard);
   schema.Field("_dinamicImage", &AtlasDetails::_dinamicImage);
+  schema.Field("_onAllLanded", &AtlasDetails::_onAllLanded);
 }
 
 void AtlasDetails::WhenStarted() {
@@ -95,7 +96,10 @@ Task<> AtlasDetails::FlyIn(int count, CancellationToken token) {
     Schedule(index);
   }
   const float lastArrival = static_cast<float>(count - 1) + kFadeAt;
-  _seq.InsertCallback(lastArrival, [this] { _bigCard->ButtonsChange(true); });
+  _seq.InsertCallback(lastArrival, [this] {
+    _bigCard->ButtonsChange(true);
+    _onAllLanded.Emit();
+  });
 }
 
 Task<> AtlasDetails::Prepare(int piece, CancellationToken token) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Scripting.h"
+#include "engine/content/Event.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ class AtlasDetails : public Component {
   Ref<AtlasBigCardsPanel> _bigCard;
   /// The flash where a piece sets off.
   Ref<RectTransform> _dinamicImage;
+  Event<> _onAllLanded;
 
   Ref<Kelvora::Trekko::Sounds::AudioWorld> _audioWorld;
   Sequence _seq;

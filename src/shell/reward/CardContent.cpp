@@ -1,5 +1,7 @@
 #include "shell/reward/CardContent.h"
 
+#include <cmath>
+
 #include "engine/audio/SoundEventPlayer.h"
 #include "engine/content/Schema.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +25,7 @@ constexpr float MoveUpDistance = 250;
 constexpr float InitialYPos = -200;
 constexpr float DownMoveY = -300;
 
+constexpr float kPictureDiagonal = 420;
 constexpr float ScaleFactor = 0.8F;
 /// Beyond the last sibling, and so in front of the box.
 constexpr int SortIndex = 100;
@@ -45,6 +48,9 @@ Task<> CardContent::SetContentAsync(int id, CancellationToken token) {
       co_await AssetAddressHelper::LoadAssetAsync<Sprite>(Album::PieceAddress(piece), token);
   _content->SetSprite(_loadedSprite);
   _content->SetNativeSize();
+  // A teacup and a house both fill the medal that they are shown on.
+  const Vec2 size = _loadedSprite->Size();
+  _content->Owner().SetLocalScale(kPictureDiagonal / std::hypot(size.x, size.y));
 }
 
 void CardContent::ShowContent(Vec3 target, int id) {

@@ -127,6 +127,14 @@ children:
   EXPECT_EQ(Assets::Load<Template>("pair?food=nuts")->Root().Find<Pet>()->food, "nuts");
 }
 
+TEST_F(ContentTest, ARepeatWithinARepeatGivesOneList) {
+  ContentFiles::Define("seats", R"(
+seats: [front, {each: [A, B], as: row, yield: {each: 2, yield: $(row)$(n)}}]
+)");
+  const auto seats = ReadValue<std::vector<std::string>>(ContentFiles::Document("seats")["seats"]);
+  EXPECT_THAT(seats, testing::ElementsAre("front", "A1", "A2", "B1", "B2"));
+}
+
 TEST_F(ContentTest, WiredEventsCallActionsAndCanBeInspected) {
   const Ref<GameObject> home = app.Spawn(R"(
 Pet:

@@ -6,9 +6,12 @@
 #include "engine/content/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/widgets/Image.h"
+#include "foundations/curtains/ScreenTransition.h"
+#include "run/hub/GameState.h"
 #include "services/progress/SaveProfil.h"
 #include "services/progress/SavedData.h"
 #include "services/progress/Variables.h"
+#include "shell/navigation/SceneLoader.h"
 #include "shell/reward/CardContent.h"
 #include "shell/reward/FinishPanel.h"
 #include "support/BootGame.h"
@@ -174,6 +177,32 @@ TEST_F(RewardPanelTest, LeavingAtAnyMomentReturnsEveryLoad) {
   app.Advance(2);
   EXPECT_EQ(AssetHandle::OpenCount(), open + 2);
   leave();
+}
+
+TEST(RewardPanelInARun, RestartsTheLevelOnceAndAnswersTheBackKey) {
+  TestApp app;
+  BootGame(app);
+  const auto endRun = [&] {
+    ASSERT_TRUE(
+        app.AdvanceUntil([] { return GameState::Instance && !ScreenTransition::IsShown(); }));
+    GameState::Instance->EndGame();
+  };
+  Preferences::SetInt("CARD", 160);
+  Variables::LevelId = 1;
+  AllServices::Single<SceneLoader>()->StartGame();
+  endRun();
+  app.Advance(3.5F);
+  app.Tap("RewardPanel/Restart");
+  app.Tap("RewardPanel/Next");
+
+  Preferences::SetInt("CARD", 0);
+  endRun();
+  EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
+  app.Advance(4.5F);
+  app.PressBack();
+  EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "Garage"; }));
+  EXPECT_EQ(SaveProfil::LoadCardStage(), 1);
+  EXPECT_FALSE(Playback::IsPlaying("sounds/reward/bar"));
 }
 
 }  // namespace
