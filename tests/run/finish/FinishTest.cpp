@@ -56,9 +56,8 @@ TEST_F(FinishTest, CrossingTheLineAgainChangesNothing) {
 }
 
 TEST_F(FinishTest, LeavingDuringTheFinishEndsItAndReleasesTheLevel) {
-  UseEmptyScenes({"Garage"});
   app.LoadScene("Garage");
-  app.Advance(1);
+  app.Advance(10);
   const int openLoads = AssetHandle::OpenCount();
   DriveToTheLine();
   app.Release();
