@@ -9,9 +9,11 @@
 namespace {
 
 /// The least and the most of each: a share of the vehicle's speed, units and degrees per second.
-constexpr Vec2 kForwardShare{0.7F, 1.5F};
+constexpr Vec2 kForwardShare{0.7F, 1.3F};
 constexpr Vec2 kUpwardSpeed{6, 10};
 constexpr Vec2 kSpin{-540, 360};
+/// A second hit leaves it behind, so that it is not juggled down the road.
+constexpr float kLaterForwardShare = 0.3F;
 
 float Draw(Vec2 range) {
   return App::Get<EffectsRandom>().Range(range.x, range.y);
@@ -29,7 +31,8 @@ void LooseObstacle::WhenTriggerEntered(Collider& other) {
   }
   const float speed = other.Owner().FindInParents<RigidBody>()->Velocity().x;
   const Ref<RigidBody> body = Owner().Find<RigidBody>();
-  body->SetVelocity({speed * Draw(kForwardShare), Draw(kUpwardSpeed)});
+  const float share = std::exchange(_wasHit, true) ? kLaterForwardShare : Draw(kForwardShare);
+  body->SetVelocity({speed * share, Draw(kUpwardSpeed)});
   body->SetAngularVelocity(Draw(kSpin));
   SoundEventPlayer::PlayInterface(_sound);
 }

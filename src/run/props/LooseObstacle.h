@@ -17,4 +17,5 @@ class LooseObstacle : public Component {
 
  private:
   Ref<SoundEvent> _sound;
+  bool _wasHit = false;
 };

@@ -137,6 +137,16 @@ TEST_F(TrackTest, ObstaclesBreakAndACreatureCheersAndThenDances) {
   EXPECT_EQ(creature->Current(0)->Name(), "dance");
 }
 
+TEST_F(TrackTest, CratesAreTossedAndLeftBehindWithoutSlowingTheVehicle) {
+  const Ref<GameObject> chunk = StartRunOf("crates");
+  const Ref<GameObject> crate = chunk->FindChild("Crate1");
+  DriveTo(*chunk, 25);
+  EXPECT_GT(crate->Position().y, 1);
+  EXPECT_GT(CommonCamera::Car->Find<RigidBody>()->Velocity().x, 9);
+  DriveTo(*chunk, 50);
+  EXPECT_LT(crate->Position().x, Car().x);
+}
+
 TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {
   const Ref<GameObject> chunk = StartRunOf("flypast");
   const Ref<TrickMovement> flyer = chunk->FindInChildren<TrickMovement>();
