@@ -139,12 +139,12 @@ TEST_F(TrackTest, ObstaclesBreakAndACreatureCheersAndThenDances) {
 
 TEST_F(TrackTest, CratesAreTossedAndLeftBehindWithoutSlowingTheVehicle) {
   const Ref<GameObject> chunk = StartRunOf("crates");
-  const Ref<GameObject> crate = chunk->FindChild("Crate1");
-  DriveTo(*chunk, 25);
-  EXPECT_GT(crate->Position().y, 1);
+  const Ref<GameObject> crate = chunk->FindChild("Crate6");
+  DriveTo(*chunk, 26);
+  EXPECT_GT(crate->Position().y, 2.5F);
   EXPECT_GT(CommonCamera::Car->Find<RigidBody>()->Velocity().x, 9);
-  DriveTo(*chunk, 50);
-  EXPECT_LT(crate->Position().x, Car().x);
+  DriveTo(*chunk, 45);
+  EXPECT_TRUE(!crate || crate->Position().x < Car().x);
 }
 
 TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {
