@@ -33,6 +33,9 @@ class ParentalGateMath : public ParentalGate {
   void SetVerticalOrientation() { SetUpCanvasScale(Orientation::Vertical); }
   void SetHorizonatalOrientation() { SetUpCanvasScale(Orientation::Horizontal); }
 
+  /// While it is, the back key belongs to the gate.
+  static bool IsShown() { return instance && instance->isPopupShown; }
+
   static inline AppLocal<Ref<ParentalGateMath>> instance;
   /// From `Show` until the popup has slid away.
   bool isPopupShown = false;

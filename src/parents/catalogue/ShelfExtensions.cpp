@@ -1,0 +1,44 @@
+#include "parents/catalogue/ShelfExtensions.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/App.h"
+#include "foundations/target/Context.h"
+#include "platform/DeviceFacts.h"
+
+namespace Kelvora::MoreApps {
+namespace {
+
+/// The first that occurs within the interface's code counts.
+constexpr auto kLanguageCodeMap = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"zh-CN", "zh-Hans"},
+    {"zh-TW", "zh-Hant"},
+    {"zh", "zh-Hant"},
+    {"fr", "fr"},
+    {"nl", "nl"},
+    {"he", "iw"},
+    {"iw", "iw"},
+    {"tl", "fil"},
+});
+
+}  // namespace
+
+std::string ShelfExtensions::GetLanguage(const std::string& languageShortCode) {
+  for (const auto& [ours, theirs] : kLanguageCodeMap) {
+    if (languageShortCode.find(ours) != std::string::npos) {
+      return std::string(theirs);
+    }
+  }
+  return languageShortCode;
+}
+
+std::string ShelfExtensions::GetCurrentPlatform() {
+  if (!engine::App::Get<platform::DeviceFacts>().IsAndroid()) {
+    return "ios";
+  }
+  return Context::TargetStore() == Store::STORE_AMAZON ? "amazon" : "android";
+}
+
+}  // namespace Kelvora::MoreApps
