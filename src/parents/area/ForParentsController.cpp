@@ -240,7 +240,9 @@ void ForParentsController::ShowDocument(const std::string& text) {
   const ForParentsData data = ForParentsData::Parse(text);
   _jsonData = text;
   SetTextContent(data);
-  LoadImages(data.Pictures());
+  ParseImageData(data);
+  LoadLocalImages();
+  LoadWebImages();
 }
 
 void ForParentsController::SetTextContent(const ForParentsData& data) const {
@@ -250,27 +252,33 @@ void ForParentsController::SetTextContent(const ForParentsData& data) const {
   }
 }
 
-// One picture a frame, from the last to the first: the cached ones, and then the downloads.
-Routine ForParentsController::LoadImages(std::vector<Ref<ImageData>> images) {
-  std::ranges::reverse(images);
-  std::vector<Ref<ImageData>> missing;
-  for (const Ref<ImageData>& image : images) {
-    Ref<Texture> cached;
-    if (ParentalCache::IsListed(*image)) {
-      co_await NextFrame();
-      cached = ParentalCache::LoadPicture(*image);
-    }
-    if (cached) {
+void ForParentsController::ParseImageData(const ForParentsData& data) {
+  for (const Ref<ImageData>& image : data.Pictures()) {
+    (ParentalCache::IsListed(*image) ? _localImages : _webImages).push_back(image);
+  }
+}
+
+Routine ForParentsController::LoadLocalImages() {
+  while (!_localImages.empty()) {
+    co_await NextFrame();
+    const Ref<ImageData> image = _localImages.back();
+    _localImages.pop_back();
+    if (const Ref<Texture> cached = ParentalCache::LoadPicture(*image)) {
       image->SetTexture(cached);
     } else {
-      missing.push_back(image);
+      _webImages.push_back(image);
     }
   }
-  if (missing.empty()) {
+  if (_webImages.empty()) {
     HidePreloader();
   }
-  _webImages = missing;
-  for (const Ref<ImageData>& image : missing) {
+}
+
+Routine ForParentsController::LoadWebImages() {
+  co_await WaitUntil([this] { return _localImages.empty(); });
+  // A copy, because pictures leave the list as they arrive.
+  const std::vector lastToFirst(_webImages.rbegin(), _webImages.rend());
+  for (const Ref<ImageData>& image : lastToFirst) {
     _webContentRequester->DownloadImage(image->ImgPath);
     co_await NextFrame();
   }

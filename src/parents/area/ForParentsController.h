@@ -61,7 +61,10 @@ class ForParentsController : public Component {
   void LoadExistContent();
   void ShowDocument(const std::string& text);
   void SetTextContent(const ForParentsData& data) const;
-  Routine LoadImages(std::vector<Ref<ImageData>> images);
+  void ParseImageData(const ForParentsData& data);
+  /// Each takes one picture a frame. One whose file has gone joins the downloads.
+  Routine LoadLocalImages();
+  Routine LoadWebImages();
 
   /// The pages' contents outlive the scene, so that a later visit starts from what this one got.
   static inline AppLocal<std::unordered_set<Ref<Pages::IParentalContent>>> _keptContent;
@@ -85,7 +88,8 @@ class ForParentsController : public Component {
   /// Empty until the metadata has come.
   std::string _currentMetaMd5Hash;
   std::string _jsonData;
-  /// Those that are still to be downloaded.
+  /// Those that are still to be read from the cache, and to be downloaded.
+  std::vector<Ref<ImageData>> _localImages;
   std::vector<Ref<ImageData>> _webImages;
 };
 

@@ -42,6 +42,7 @@ void ProductsContent::SetPageContent(const ForParentsData& data) {
   }
   const std::vector<PromoData>& products = *data.ProductsData;
   Log::Info("Promos [{}]  data [{}]", Promos.size(), products.size());
+  Log::Info("data.ProductsData [{}]  data.ProductsData.Count [{}]", "list", products.size());
   Promos.resize(products.size());
   for (std::size_t index = 0; index < products.size(); ++index) {
     Log::Info("Promos[i] [{}]  data.ProductsData[i] [{}]", Promos[index].Heading,
