@@ -12,6 +12,6 @@ void AtlasBigCard::Open(int pieces) const {
   }
 }
 
-void AtlasBigCard::OpenAnim(int piece) {
-  SpriteStage::EnableAnim(*this, _spriteStage.at(piece));
+void AtlasBigCard::OpenAnim(int piece) const {
+  _spriteStage.at(piece).EnableAnim(*this);
 }

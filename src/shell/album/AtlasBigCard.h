@@ -14,7 +14,7 @@ class AtlasBigCard : public Component {
   /// Shows its first so many pieces at once.
   void Open(int pieces) const;
   /// Fades that piece in.
-  void OpenAnim(int piece);
+  void OpenAnim(int piece) const;
 
  protected:
   void WhenEnabled() override { _spriteStage.front().Enable(); }

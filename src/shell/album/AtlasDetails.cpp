@@ -14,8 +14,10 @@ namespace {
 
 /// The height of a row of the gallery.
 constexpr float ScrollOffset = 450;
-/// The tiles in one.
+/// The tiles in a row.
 constexpr int RowsPerGroup = 3;
+/// The pieces of one card.
+constexpr int CardsPerRow = Album::kPiecesPerCard;
 constexpr float ImageScale = 0.3F;
 constexpr int kWaitingOrder = 4;
 constexpr int kFlyingOrder = 5;
@@ -127,7 +129,7 @@ void AtlasDetails::LandNext() {
   element.Owner().SetParent(_bigCard->Owner());
   element.Owner().Find<Canvas>()->SetSortingOrder(kFlyingOrder);
   Flash(element);
-  _bigCard->SetItem((SaveProfil::LoadCardAnim() % Album::kPiecesPerCard) + 1);
+  _bigCard->SetItem((SaveProfil::LoadCardAnim() % CardsPerRow) + 1);
   SaveProfil::SaveCardAnim();
 }
 

@@ -21,12 +21,15 @@ void SpriteStage::Enable() const {
   }
 }
 
-Routine SpriteStage::EnableAnim(Component& /*card*/, SpriteStage stage) {
-  co_await Delay(kFlightSeconds);
-  for (const Ref<GameObject>& sprite : stage.Sprites) {
+void SpriteStage::EnableAnim(const Component& card) const {
+  Tweens::After(card, kFlightSeconds, [stage = *this] { stage.FadeIn(); });
+}
+
+void SpriteStage::FadeIn() const {
+  for (const Ref<GameObject>& sprite : Sprites) {
     const Ref<Image> image = sprite->Find<Image>();
     image->SetColor(Color::White().WithAlpha(0));
     Tweens::Fade(*image, 1, kFadeSeconds).Eased(Ease::Linear);
   }
-  stage.Enable();
+  Enable();
 }

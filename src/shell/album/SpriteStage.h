@@ -11,7 +11,10 @@ struct SpriteStage {
   void Enable() const;
 
   /// Waits for the flying piece, and then fades them in. It stops with `card`.
-  static Routine EnableAnim(Component& card, SpriteStage stage);
+  void EnableAnim(const Component& card) const;
 
   std::vector<Ref<GameObject>> Sprites;
+
+ private:
+  void FadeIn() const;
 };
