@@ -1,6 +1,7 @@
 #include "engine/audio/Playback.h"
 #include "engine/content/CallByName.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "minigames/older/OlderStage.h"
 #include "minigames/older/characters/MissionAnim.h"
@@ -8,6 +9,11 @@
 #include "minigames/older/effects/FinisItemAnimation.h"
 
 namespace {
+
+std::string Playing(const GameObject& character, int track) {
+  const auto entry = character.Find<SkeletonAnimation>()->Current(track);
+  return entry ? entry->Name() : "";
+}
 
 TEST(MissionSound, PlaysEachEventOnceFromTheSlotOfItsTable) {
   struct Case {
@@ -90,6 +96,46 @@ children:
   EXPECT_EQ(hat.Find<SpriteRenderer>()->GetColor().a, 1);
 }
 
+TEST(OnAnimationItem, UndressesEachKindAndPutsOnOneGroupAtATime) {
+  struct Case {
+    std::string kind;
+    std::string delivered;
+    std::vector<std::string> worn;
+    std::vector<std::string> missing;
+  };
+  const std::vector<Case> cases{
+      {"_snow: true", "eye", {"item3_1", "item3_18"}, {"item1_3", "item2_3"}},
+      {"_joker: true", "cilinder", {"item1_1"}, {"item2_3", "item3_3"}},
+      {"_person: true, _group: 2", "anything", {"item_2_1", "item_2_7"}, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.kind);
+    TestApp app;
+    const Ref<GameObject> model = app.Spawn(fmt::format(R"(
+SkeletonAnimation:
+  skeleton:
+    from: characters/christmas/snowman
+    slots:
+      item1_$(n): {{each: 3, bone: head, picture: hat}}
+      item2_$(n): {{each: 3, bone: head, picture: hat}}
+      item3_$(n): {{each: 18, bone: head, picture: hat}}
+      item_2_$(n): {{each: 7, bone: head, picture: hat}}
+OnAnimationItem: {{_skeletonAnimation: ., _item: item, {}}}
+AnimationPersons: {{_disable: true, _onAnimationItem: [.]}}
+)",
+                                                        each.kind));
+    const auto isShown = testing::Truly([&](const std::string& slot) {
+      return model->Find<SkeletonAnimation>()->SlotColor(slot).a > 0;
+    });
+    app.Advance(0.1F);
+    EXPECT_THAT(each.worn, testing::Each(testing::Not(isShown)));
+    model->Find<OnAnimationItem>()->AnimationObj(each.delivered);
+    app.Advance(0.1F);
+    EXPECT_THAT(each.worn, testing::Each(isShown));
+    EXPECT_THAT(each.missing, testing::Each(testing::Not(isShown)));
+  }
+}
+
 TEST(OnAnimationItem, BuildsARobotPartByPart) {
   TestApp app;
   const Ref<GameObject> robot = app.Spawn(R"(
@@ -141,6 +187,58 @@ children:
     EXPECT_EQ(item->Position(), Vec3(0, 100, 0));
     EXPECT_EQ(item->LocalScale(), Vec3(1));
   }
+}
+
+TEST(DestroyItem, BringsOnItsCharactersOneByOneOrHidesThemAtOnce) {
+  constexpr auto kParty = R"(
+children:
+  Bell: {{DestroyItem: {{_appear: {0}, _offTransparency: true, _transform: .., _skeletonAnimations: [Guest1, Guest2]}}}}
+  Guest$(n):
+    each: 2
+    active: {0}
+    SkeletonAnimation: {{skeleton: characters/forest/fox}}
+    BoxCollider: {{enabled: false}}
+    OnAnimationItem: {{_skeletonAnimation: ., _person: true}}
+)";
+  TestApp app;
+  const Ref<GameObject> arriving = app.Spawn(fmt::format(kParty, false));
+  const Ref<GameObject> hiding = app.Spawn(fmt::format(kParty, true));
+  CallOnAll(*arriving->FindChild("Bell"), "Destroy");
+  CallOnAll(*hiding->FindChild("Bell"), "Destroy");
+  const GameObject& first = *arriving->FindChild("Guest1");
+  app.Advance(2.9F);
+  EXPECT_EQ(Playing(*hiding->FindChild("Guest2"), 0), "hide");
+  EXPECT_FALSE(first.IsActive());
+  app.Advance(0.6F);
+  EXPECT_EQ(Playing(first, 0), "appear");
+  EXPECT_TRUE(first.Find<Collider>()->IsEnabled());
+  EXPECT_FALSE(arriving->FindChild("Guest2")->IsActive());
+  app.Advance(1.5F);
+  EXPECT_EQ(Playing(first, 0), "idle");
+  EXPECT_EQ(Playing(*arriving->FindChild("Guest2"), 0), "appear");
+}
+
+TEST(QueueAnimation, TurnsEachThingIntoItsCharacterWhoThenLeaves) {
+  TestApp app;
+  const Ref<GameObject> queue = app.Spawn(R"(
+QueueAnimation: {_gameObjects: [Box1, Box2], _onAnimationItem: [Guest1, Guest2], _startDestroy: 1}
+children:
+  Box$(n): {each: 2, DestroyItem: {_offTransparency: true, _transform: .., _timeWaitDestroy: 0.2}}
+  Guest$(n):
+    each: 2
+    SkeletonAnimation: {skeleton: characters/forest/fox, animation: hide}
+    MissionAnim: {}
+    OnAnimationItem: {_skeletonAnimation: ., _person: true}
+)");
+  CallOnAll(*queue, "StartDestroy");
+  app.Advance(0.3F);
+  EXPECT_EQ(queue->FindChild("Box1")->Position().y, 100);
+  EXPECT_EQ(Playing(*queue->FindChild("Guest1"), 0), "show");
+  EXPECT_EQ(queue->FindChild("Box2")->Position().y, 0);
+  EXPECT_EQ(Playing(*queue->FindChild("Guest2"), 0), "hide");
+  app.Advance(2.2F);
+  EXPECT_FALSE(queue->FindChild("Guest1")->IsActive());
+  EXPECT_EQ(Playing(*queue->FindChild("Guest2"), 2), "out");
 }
 
 TEST(FinisItemAnimation, SwallowsItsSweetsInTurnAndIsClosedByTheLast) {
