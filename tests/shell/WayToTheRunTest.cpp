@@ -34,6 +34,16 @@ void LaunchAndGoToTheGarage(TestApp& app) {
   app.Advance(1);
 }
 
+TEST(WayToTheRun, TheGarageCanBeLeftWhileAFingerDragsTheRow) {
+  TestApp app;
+  ASSERT_NO_FATAL_FAILURE(LaunchAndGoToTheGarage(app));
+  app.Press({900, 400});
+  app.Move({700, 400}, 0, 20);
+  app.PressBack();
+  app.Advance(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Galary");
+}
+
 TEST(WayToTheRun, TouchesAloneLeadIntoARunAndOutAgainAndTheChoiceOutlivesTheApp) {
   const std::string blueBus = "vehicles/school-bus/school-bus#body@blue";
   TestApp app;

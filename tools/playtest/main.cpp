@@ -14,6 +14,7 @@
 #include "platform/desktop/display/OffscreenDisplay.h"
 #include "playtest/Bench.h"
 #include "playtest/Playthrough.h"
+#include "playtest/monkey/MonkeyRun.h"
 #include "services/progress/Variables.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr int kLastSeed = 10'000'000;
 struct Options {
   LaunchOptions launch;
   PlayOptions play;
+  MonkeyOptions monkey;
   std::string shots;
 };
 
@@ -56,6 +58,7 @@ void Offer(Options& options, CommandLine& commandLine) {
                      [&](const auto& text) { play.seed = UpTo(text, kLastSeed); });
   commandLine.Option("--shots", "DIR", "saves a picture every five seconds and at each phase",
                      [&](const auto& text) { options.shots = text; });
+  options.monkey.OfferIn(commandLine);
   options.launch.OfferIn(commandLine);
 }
 
@@ -99,14 +102,17 @@ bool Run(const std::vector<std::string>& arguments) {
   if (app.dataFolder.empty()) {
     app.dataFolder = scratch;
   }
-  options.launch.device.offline |= options.launch.device.servicesOrigin.empty();
+  options.launch.device.offline |=
+      options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
   std::filesystem::create_directories(app.dataFolder);
   app.contentFolders = ContentFolders();
   app.seed = options.play.seed;
   app.lockstep = true;
   app.printedLevel = LogLevel::Warning;
 
-  const bool passed = Play(options);
+  const bool passed = options.monkey.minutes > 0
+                          ? RunMonkey(options.monkey, options.launch, options.shots)
+                          : Play(options);
   std::filesystem::remove_all(scratch);
   return passed;
 }

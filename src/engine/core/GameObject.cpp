@@ -242,7 +242,7 @@ void GameObject::RefreshActivity() {
 
 void GameObject::SpreadActivity(std::vector<Pinned<Component>>& affected) {
   const bool wasActive = _active;
-  _active = _activeSelf && (_parent == nullptr || Parent()->_active);
+  _active = !_dying && _activeSelf && (_parent == nullptr || Parent()->_active);
   for (const Pinned<Component>& component : _components) {
     if (wasActive && !_active) {
       component->StopAllRoutines();
@@ -258,6 +258,7 @@ void GameObject::SpreadActivity(std::vector<Pinned<Component>>& affected) {
 
 void GameObject::Doom(std::vector<Pinned<Component>>& doomed) {
   _dying = true;
+  _active = false;
   doomed.insert(doomed.end(), _components.begin(), _components.end());
   for (int index = 0; index < ChildCount(); ++index) {
     Child(index).Doom(doomed);

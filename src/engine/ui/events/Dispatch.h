@@ -8,7 +8,11 @@ namespace engine {
 /// The object's active and enabled components that implement `Handler`.
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Ref<GameObject>& object) {
-  std::vector<Ref<Handler>> handlers = object ? object->FindAll<Handler>() : decltype(handlers)();
+  // While a scene is torn down, its objects are off before their components have been told.
+  if (!object || !object->IsActive()) {
+    return {};
+  }
+  std::vector<Ref<Handler>> handlers = object->FindAll<Handler>();
   std::erase_if(handlers, [](const Ref<Handler>& handler) {
     return !handler.template As<Component>()->IsActiveAndEnabled();
   });
