@@ -17,6 +17,7 @@
 #include "minigames/newer/NewerTypes.h"
 #include "minigames/older/OlderTypes.h"
 #include "parents/ParentsTypes.h"
+#include "parents/StoreTypes.h"
 #include "run/DriveTypes.h"
 #include "run/TrackTypes.h"
 #include "services/ServiceTypes.h"
@@ -46,6 +47,7 @@ void AddGameTypes() {
   AddDriveTypes();
   AddTrackTypes();
   AddParentsTypes();
+  AddStoreTypes();
   AddMissionLoaderTypes();
   AddNewerMiniGameTypes();
   AddAlbumTypes();

@@ -1,6 +1,7 @@
 #include "shell/LaunchTypes.h"
 
 #include "engine/content/Types.h"
+#include "shell/launch/CustomIntroScene.h"
 #include "shell/launch/InitialSettings.h"
 #include "shell/menu/MenuController.h"
 #include "shell/menu/MovingWorld.h"
@@ -8,6 +9,7 @@
 
 void AddLaunchTypes() {
   namespace menu = Kelvora::Trekko::Menu;
+  Types::Add<CoreUtils::CustomIntroScene>();
   Types::Add<IntroScene>();
   Types::Add<menu::MenuController>();
   Types::Add<menu::MovingWorld>();

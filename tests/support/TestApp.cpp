@@ -13,6 +13,7 @@
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/Stage.h"
 #include "engine/net/Network.h"
+#include "parents/update/UpdateAppRequestDataService.h"
 #include "platform/desktop/display/OffscreenDisplay.h"
 #include "support/TestServices.h"
 
@@ -128,7 +129,10 @@ void TestApp::Launch() {
 
 void TestApp::Record(const LogMessage& message) {
   _lines.push_back(message.text);
-  if (message.level >= LogLevel::Error) {
+  using Kelvora::UpdateApp::UpdateAppRequestDataService;
+  const bool isOfflineLaunch =
+      !_services && message.text.starts_with(UpdateAppRequestDataService::kErrorPrefix);
+  if (message.level >= LogLevel::Error && !isOfflineLaunch) {
     _errors.push_back(message.text);
   }
 }

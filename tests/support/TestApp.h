@@ -18,7 +18,8 @@
 class TestServices;
 
 /// The real engine with the real content, headless, stepped by hand, in a data folder of its own.
-/// An error or exception in the log that the test has not taken fails the test.
+/// An error or exception in the log that the test has not taken fails the test, but for the
+/// version check's in a test without services.
 class TestApp : public ScriptedInput {
  public:
   static constexpr float kFrame = 1.0F / 60;

@@ -8,7 +8,9 @@
 #include "engine/content/Scenes.h"
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/Stage.h"
+#include "engine/net/Network.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "parents/update/UpdateAppRequestDataService.h"
 #include "services/progress/Variables.h"
 
 namespace {
@@ -48,7 +50,11 @@ Bench::Bench(std::filesystem::path shotFolder) : _shotFolder(std::move(shotFolde
     std::filesystem::create_directories(_shotFolder);
   }
   Log::MessageWritten().Subscribe(this, [this](const LogMessage& message) {
-    if (message.level >= LogLevel::Error) {
+    using Kelvora::UpdateApp::UpdateAppRequestDataService;
+    const bool isOfflineLaunch =
+        !App::Get<Network>().IsReachable() &&
+        message.text.starts_with(UpdateAppRequestDataService::kErrorPrefix);
+    if (message.level >= LogLevel::Error && !isOfflineLaunch) {
       ++_errors;
     }
   });

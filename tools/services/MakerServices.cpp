@@ -1,6 +1,7 @@
 #include "services/MakerServices.h"
 
 #include "services/ParentsService.h"
+#include "services/StoreServices.h"
 
 namespace servers {
 
@@ -14,6 +15,9 @@ RouteTable MakerServices(const ServiceFolders& folders) {
   routes.Get("/",
              [](const Request&) { return Reply::Text("The Kelvora services are running.\n"); });
   AddParentsService(routes, folders);
+  AddShelfService(routes, folders);
+  AddVersionService(routes);
+  AddBundleService(routes, folders);
   return routes;
 }
 

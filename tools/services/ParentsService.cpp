@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "services/Digest.h"
 
 namespace servers {
 namespace {
@@ -13,11 +14,6 @@ using engine::Json;
 
 const std::string kRoot = "/apps-parents-page/for-parents";
 const std::string kWebSite = "https://kelvora.example.net";
-
-/// Clients only compare these, so any digest will do for the documents' "md5".
-std::string Digest(const std::string& bytes) {
-  return fmt::format("{:016x}", std::hash<std::string>()(bytes));
-}
 
 Files::Path PictureFile(const ServiceFolders& folders, const std::string& name) {
   return Files::Inside(folders.baked / "parents/pictures", name + ".0.png");

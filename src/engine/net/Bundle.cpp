@@ -32,7 +32,7 @@ std::vector<std::string> FindScenes(const fs::path& folder) {
 Task<Ref<Bundle>> Bundle::LoadFromFile(std::string name, fs::path file) {
   try {
     const fs::path folder = Files::Inside(AppFolders::TemporaryCache() / "bundles", name);
-    co_await RunOnWorker([file, folder] { Unpack(Files::Read(file), folder); });
+    LogSkipped(co_await RunOnWorker([file, folder] { return Unpack(Files::Read(file), folder); }));
     co_return Make<Bundle>(name, folder);
   } catch (const std::exception& error) {
     Log::Warning("[Bundle] {}", error.what());
@@ -57,19 +57,26 @@ void Bundle::Unload() {
   }
 }
 
-void Bundle::Unpack(std::string_view archive, const fs::path& folder) {
+std::vector<std::string> Bundle::Unpack(std::string_view archive, const fs::path& folder) {
   // Two downloads of one bundle would share the draft folder.
   static std::mutex oneAtATime;
   const std::scoped_lock lock(oneAtATime);
 
   const fs::path draft = folder.string() + ".draft";
   Files::Delete(draft);
-  Zip::UnpackInto(archive, draft);
+  std::vector<std::string> skipped = Zip::UnpackInto(archive, draft);
   Files::Delete(folder);
   std::error_code error;
   fs::rename(draft, folder, error);
   if (error) {
     throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+  }
+  return skipped;
+}
+
+void Bundle::LogSkipped(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    Log::Warning("[Bundle] Skipped \"{}\", which lies outside the bundle", entry);
   }
 }
 

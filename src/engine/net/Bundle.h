@@ -30,8 +30,11 @@ class Bundle : public Object {
   void Unload();
 
   /// Makes `folder` hold exactly the archive's files, or else leaves it as it was. For workers.
-  /// Throws FileError.
-  static void Unpack(std::string_view archive, const std::filesystem::path& folder);
+  /// Entries that would leave the folder are skipped, and their names returned. Throws FileError.
+  static std::vector<std::string> Unpack(std::string_view archive,
+                                         const std::filesystem::path& folder);
+  /// For the main thread, with the result of `Unpack`.
+  static void LogSkipped(const std::vector<std::string>& entries);
 
  private:
   std::string _name;

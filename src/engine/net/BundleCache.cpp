@@ -74,9 +74,9 @@ Task<BundleResponse> BundleCache::Get(BundleRequest request, CancellationToken t
   }
   try {
     if (!wasCached) {
-      co_await RunOnWorker([archive = std::exchange(response.body, {}), folder] {
-        Bundle::Unpack(archive, folder);
-      });
+      Bundle::LogSkipped(co_await RunOnWorker([archive = std::exchange(response.body, {}), folder] {
+        return Bundle::Unpack(archive, folder);
+      }));
     }
     token.ThrowIfCancelled();
     response.bundle = Make<Bundle>(request.name, folder);

@@ -75,14 +75,19 @@ class Draft {
 
 }  // namespace
 
-fs::path Files::Inside(const Path& folder, std::string_view name) {
+bool Files::StaysInside(std::string_view name) {
   const Path relative(name);
   const bool stepsUp = std::find(relative.begin(), relative.end(), "..") != relative.end();
   const bool namesNothing = name.empty() || relative.lexically_normal() == ".";
-  if (namesNothing || stepsUp || relative.is_absolute() || name.find('\0') != std::string::npos) {
+  return !namesNothing && !stepsUp && !relative.is_absolute() &&
+         name.find('\0') == std::string::npos;
+}
+
+fs::path Files::Inside(const Path& folder, std::string_view name) {
+  if (!StaysInside(name)) {
     throw FileError(fmt::format("\"{}\" is not a name inside {}", name, folder.string()));
   }
-  return folder / relative;
+  return folder / name;
 }
 
 bool Files::Exists(const Path& file) {

@@ -29,6 +29,8 @@ class Files {
   /// The path of `name` below `folder`. Use it for every name that comes from outside: it throws
   /// FileError when the name is empty, is absolute or steps upwards.
   static Path Inside(const Path& folder, std::string_view name);
+  /// Whether `Inside` accepts the name.
+  static bool StaysInside(std::string_view name);
 
   static bool Exists(const Path& file);
 

@@ -110,17 +110,19 @@ std::vector<ZipEntry> Zip::Unpack(std::string_view archive, size_t maxBytes) {
   return entries;
 }
 
-void Zip::UnpackInto(std::string_view archive, const std::filesystem::path& folder) {
+std::vector<std::string> Zip::UnpackInto(std::string_view archive,
+                                         const std::filesystem::path& folder) {
   const std::vector<ZipEntry> entries = Unpack(archive);
-  std::vector<std::filesystem::path> files;
-  files.reserve(entries.size());
-  for (const ZipEntry& entry : entries) {
-    files.push_back(Files::Inside(folder, entry.name));
-  }
   Files::CreateFolder(folder);
-  for (size_t index = 0; index < entries.size(); ++index) {
-    Files::Write(files[index], entries[index].bytes);
+  std::vector<std::string> skipped;
+  for (const ZipEntry& entry : entries) {
+    if (Files::StaysInside(entry.name)) {
+      Files::Write(folder / entry.name, entry.bytes);
+    } else {
+      skipped.push_back(entry.name);
+    }
   }
+  return skipped;
 }
 
 }  // namespace engine

@@ -29,8 +29,9 @@ class Zip {
                                       size_t maxBytes = kMaxUnpackedBytes);
 
   /// Writes the archive's files below `folder`, as plain files only. Writes nothing when the
-  /// archive is damaged or a name would leave the folder.
-  static void UnpackInto(std::string_view archive, const std::filesystem::path& folder);
+  /// archive is damaged. Entries that would leave the folder are skipped, and their names returned.
+  static std::vector<std::string> UnpackInto(std::string_view archive,
+                                             const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "foundations/preferences/AppStorage.h"
 #include "foundations/web/WebContentRequester.h"
 #include "parents/area/PageSetup.h"
+#include "parents/gate/ParentalGateMath.h"
 #include "parents/layout/MenuAdjuster.h"
 #include "parents/layout/MenuItemAdjuster.h"
 #include "parents/remote/ParentalCache.h"
@@ -70,6 +71,7 @@ void ForParentsController::Describe(Schema<ForParentsController>& schema) {
   schema.Action("CheckContentUpdate", &ForParentsController::CheckContentUpdate);
   schema.Action("OnTextureDownloaded", &ForParentsController::OnTextureDownloaded);
   schema.Action("OnBackButtonClick", &ForParentsController::OnBackButtonClick);
+  schema.Action("ResetOnClose", &ForParentsController::ResetOnClose);
   schema.Action("HidePreloader", &ForParentsController::HidePreloader);
   schema.Action("UpdateLayout", &ForParentsController::UpdateLayout);
   schema.Action("SetVerticalCanvas", &ForParentsController::SetVerticalCanvas);
@@ -148,8 +150,9 @@ void ForParentsController::ShowPage(MenuItemAdjuster& item) {
 }
 
 void ForParentsController::OnSystemBackButtonClick() {
-  // That press is the popup's.
-  if (ThematicPopUp::Instance && ThematicPopUp::Instance->IsPopupShowed()) {
+  // That press is the popup's or the gate's.
+  if (ParentalGateMath::IsShown() ||
+      (ThematicPopUp::Instance && ThematicPopUp::Instance->IsPopupShowed())) {
     return;
   }
   Owner().Find<KXToolkitUIElements::UIKit::SoundPlayer>()->PlayClickSound();

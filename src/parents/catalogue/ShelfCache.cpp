@@ -22,11 +22,7 @@ std::filesystem::path ShelfCache::Folder() {
 }
 
 bool ShelfCache::IsAllowedName(const std::string& name) {
-  try {
-    return GetShelfFilePath(name).has_filename();
-  } catch (const FileError&) {
-    return false;
-  }
+  return Files::StaysInside(name) && Files::Path(name).has_filename();
 }
 
 std::filesystem::path ShelfCache::GetShelfFilePath(const std::string& name) {

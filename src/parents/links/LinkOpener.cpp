@@ -9,6 +9,7 @@
 #include "foundations/kit/SoundPlayer.h"
 #include "foundations/native/MyNativeBindings.h"
 #include "foundations/target/Context.h"
+#include "parents/catalogue/ShelfData.h"
 #include "parents/links/MakerLinks.h"
 #include "platform/Alerts.h"
 
@@ -30,8 +31,10 @@ void ShowNoInternetAlert() {
   App::Get<platform::Alerts>().Show(alert);
 }
 
-/// `storeUrl` is this app's page in the store, which is unknown without the catalogue.
-std::string RatingAddress(const std::string& storeUrl = {}) {
+/// This app's page in the store, which is unknown without the catalogue.
+std::string RatingAddress() {
+  const auto catalogue = *Kelvora::MoreApps::ShelfData::_instance;
+  const std::string storeUrl = catalogue ? catalogue->GetCurrentAppStoreUrl() : std::string();
   const std::string url = LinkOpener::GetAppStoreReviewUrl(storeUrl);
   Log::Info("rate_us click url: {}", url);
   if (url.empty()) {

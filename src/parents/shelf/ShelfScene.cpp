@@ -87,7 +87,7 @@ void ShelfScene::SetUpLayout() {
     const bool isWide = DeviceInfo::IsIpad() || DeviceInfo::IsDeviceLandscape();
     shelfItem = isWide ? smallAppTemplate : bigAppTemplate;
     UseBanner(isWide ? bigBannerIpad : bigBannerIphone);
-    (isWide ? kWideGrid : kNarrowGrid).ApplyTo(*allGames);
+    (isWide ? kWideGrid : kNarrowGrid).ApplyTo(*allGames->Find<GridLayout>());
     if (!isWide) {
       closeBtn->SetSize(closeBtn->Size() * 2.0F);
     }

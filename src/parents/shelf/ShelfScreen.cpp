@@ -4,7 +4,6 @@
 #include "engine/content/Template.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/net/Url.h"
-#include "engine/ui/layout/GridLayout.h"
 #include "foundations/native/MyNativeBindings.h"
 #include "parents/catalogue/ShelfCache.h"
 #include "parents/catalogue/ShelfData.h"
@@ -50,7 +49,7 @@ bool ShelfScreen::AddToList(const Template& itemTemplate, const ShelfItemInfo& i
   if (!picture) {
     return false;
   }
-  AShelfItem& item = *Instantiate(itemTemplate, {.parent = allGames->Owner()})->Find<AShelfItem>();
+  AShelfItem& item = *Instantiate(itemTemplate, {.parent = allGames})->Find<AShelfItem>();
   item.SetItemInfo(picture, info);
   item.OnItemClick.Subscribe(this, &ShelfScreen::OnItemClick);
   return true;

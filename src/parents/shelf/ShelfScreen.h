@@ -5,13 +5,7 @@
 #include "engine/Scripting.h"
 #include "parents/catalogue/ShelfItemInfo.h"
 
-namespace engine {
-class GridLayout;
-}
-
 namespace Kelvora::MoreApps {
-
-class AShelfItem;
 
 /// A screen that shows one app as a banner and the others in a list. Nothing opens from it until
 /// the parental gate has been passed in this visit.
@@ -36,7 +30,8 @@ class ShelfScreen : public Component {
   void ReportClose() const;
 
   ShelfItems shelfItems;
-  Ref<GridLayout> allGames;
+  /// Lays out the list.
+  Ref<GameObject> allGames;
 
  private:
   Task<> OpenAfterGate(bool canOpenApp, std::string bundleId, std::string url);

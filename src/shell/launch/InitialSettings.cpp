@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SimpleSoundPlayer.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/Schema.h"
+#include "engine/core/ParseInteger.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,11 @@
 #include "foundations/audio/BackgroundMusic.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/preferences/AppPrefs.h"
+#include "parents/catalogue/ShelfData.h"
+#include "parents/rating/RateUs.h"
+#include "parents/reminders/NotificationController.h"
+#include "parents/update/UpdateAppScope.h"
+#include "parents/update/UpdateAppService.h"
 #include "platform/DeviceFacts.h"
 #include "platform/DeviceSettings.h"
 
@@ -64,6 +71,32 @@ void CreateSceneTransition() {
   SceneTransition::_instance();
 }
 
+void CreateShelfData() {
+  CreateUnlessPresent<Kelvora::MoreApps::ShelfData>("[Shelf Data Controller]");
+}
+
+void CreateRateUpController() {
+  GameObject::Create("[Rate Us Controller]")->Add<RateUs>();
+}
+
+/// Reads "days.hours.minutes.seconds". Any other text leaves the timer as it is.
+void ReadInterval(std::string_view settingName, std::string_view text, TimerStruct& timer) {
+  constexpr int kParts = 4;
+  if (std::ranges::count(text, '.') != kParts - 1) {
+    return;
+  }
+  std::vector<int> numbers;
+  for (const auto part : std::views::split(text, '.')) {
+    const std::optional<int> number = ParseInteger<int>({part.begin(), part.end()});
+    if (!number) {
+      Log::Info("not correct entry {}", settingName);
+      return;
+    }
+    numbers.push_back(*number);
+  }
+  timer = {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 void CreateBackgroundMusic() {
   CreateUnlessPresent<BackgroundMusic>("[Background Music Controller]");
 }
@@ -106,7 +139,10 @@ void InitialSettings::WhenStarted() {
   SetAnimation();
   SetAppOrientation();
   CreateSceneTransition();
+  CreateShelfData();
+  CreateLocalNotification();
   CreateBackgroundMusic();
+  CreateRateUpController();
   StartGame();
 }
 
@@ -128,6 +164,19 @@ void InitialSettings::SetAppOrientation() {
   settings.allowLandscapeLeft = isLandscape;
   settings.allowLandscapeRight = isLandscape;
   settings.allowPortraitUpsideDown = !isLandscape;
+}
+
+void InitialSettings::CreateLocalNotification() {
+  const auto reminders = CreateUnlessPresent<NotificationController>("[Notification Controller]");
+  if (!reminders) {
+    return;
+  }
+  reminders->RegisterOnStart = _registerForNotificationsOnStart;
+  reminders->locAppTitleKey = locAppTitleKey;
+  ReadInterval("firstNotificationInterval", firstNotificationInterval,
+               reminders->firstNotificationTimer);
+  ReadInterval("repeatNotificationInterval", repeatNotificationInterval,
+               reminders->repeatNotificationTimer);
 }
 
 Routine InitialSettings::SetAnimation() {
@@ -194,13 +243,29 @@ Task<> InitialSettings::LoadNextScene() {
     co_await NextSceneDeterminition.GetTask();
     Log::Info("[InitialSettings] Next scene id is determined, try loading scene: {}", sceneToLoad);
   }
-  PrepareToLoadNextScene();
   if (_forceUpdateEnabled) {
-    Log::Info("[InitialSettings] ForceUpdate is enabled, is checked, try loading scene: {}",
-              sceneToLoad);
+    co_await CheckVersion();
+    PrepareToLoadNextScene();
     Scenes::LoadAsync(sceneToLoad);
-  } else if (const Ref<SceneTransition> curtain = SceneTransition::_instance()) {
-    Log::Info("[InitialSettings] ForceUpdate is disabled, try loading scene: {}", sceneToLoad);
+    co_return;
+  }
+  PrepareToLoadNextScene();
+  Log::Info("[InitialSettings] ForceUpdate is disabled, try loading scene: {}", sceneToLoad);
+  if (const Ref<SceneTransition> curtain = SceneTransition::_instance()) {
     curtain->LoadSceneAsyncWithTransition(sceneToLoad, kCurtainSeconds);
   }
+}
+
+Task<> InitialSettings::CheckVersion() {
+  const CancellationToken token = DestroyToken();
+  try {
+    const auto service = Kelvora::UpdateApp::UpdateAppScope::Instance()->GetUpdateAppService();
+    co_await service->ValidateAppVersionAsync(token);
+    Log::Info("[InitialSettings] ForceUpdate is enabled, is checked, try loading scene: {}",
+              sceneToLoad);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
+  // Whoever has left the intro meanwhile has chosen the next scene.
+  token.ThrowIfCancelled();
 }

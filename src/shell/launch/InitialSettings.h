@@ -58,6 +58,7 @@ class InitialSettings : public Component {
   void WhenStarted() override;
 
   virtual void SetAppOrientation();
+  virtual void CreateLocalNotification();
   /// The last step of the launch's first frame.
   virtual void StartGame() = 0;
   virtual Routine SetAnimation();
@@ -69,6 +70,8 @@ class InitialSettings : public Component {
  private:
   void PlaySkeleton();
   void OnEndSkeleton();
+  /// A check that fails is logged, and keeps nobody from playing.
+  Task<> CheckVersion();
   void PlayIntroSkeletonSound(const std::string& fileName) const;
 
   bool _multitouchInitialState = false;

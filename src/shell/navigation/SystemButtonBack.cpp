@@ -49,7 +49,7 @@ void SystemButtonBack::TryShowQuitPopup() const {
 }
 
 bool SystemButtonBack::IsSomethingBlockBackButton() const {
-  if (ParentalGateMath::instance && ParentalGateMath::instance->isPopupShown) {
+  if (ParentalGateMath::IsShown()) {
     return true;
   }
   if (_quitPopup && _quitPopup->IsPopupShowed()) {

@@ -1,6 +1,7 @@
 #include "shell/rating/RateUsLogic.h"
 
 #include "engine/Scripting.h"
+#include "parents/rating/RateUs.h"
 #include "services/progress/SavedData.h"
 
 namespace Kelvora::Trekko::Data {
@@ -22,6 +23,9 @@ void RateUsLogic::CheckAndShow() {
   }
   Log::Info("[ShowRateUsPopup] Conditions met (TotalLevels: {}). Attempting to show popup.",
             levels);
+  if (RateUs::instance) {
+    RateUs::instance->ShowRateUsPopup(false);
+  }
 }
 
 }  // namespace Kelvora::Trekko::Data

@@ -79,8 +79,10 @@ TEST(Zip, RefusesDamageBombsAndEscapes) {
   EXPECT_THROW(Zip::Unpack(archive, 1000), FileError);
 
   const auto folder = AppFolders::TemporaryCache() / "out";
-  EXPECT_THROW(Zip::UnpackInto(Zip::Pack({{"fine", "1"}, {"../evil", "2"}}), folder), FileError);
-  EXPECT_TRUE(Files::List(AppFolders::TemporaryCache()).empty());
+  const auto skipped = Zip::UnpackInto(Zip::Pack({{"fine", "1"}, {"../evil", "2"}}), folder);
+  EXPECT_EQ(skipped, std::vector<std::string>{"../evil"});
+  EXPECT_EQ(Files::Read(folder / "fine"), "1");
+  EXPECT_EQ(Files::List(AppFolders::TemporaryCache()), std::vector{folder});
 }
 
 }  // namespace

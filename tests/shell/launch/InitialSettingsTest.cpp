@@ -23,7 +23,6 @@ TEST(Launch, PlaysTheIntroAndGoesOnToTheMenu) {
   EXPECT_EQ(Playback::TimesPlayed("sounds/music/intro"), 1);
 
   ASSERT_TRUE(app.AdvanceUntil(IsInMenu, 1));
-  EXPECT_EQ(SceneTransition::_instance()->Alpha(), 1);
   app.Advance(1);
   EXPECT_EQ(SceneTransition::_instance()->Alpha(), 0);
   EXPECT_FALSE(World::Find<InitialSettings>());
@@ -52,8 +51,8 @@ TEST(Launch, WaitsForTheNextSceneToBeDecided) {
 
   launch->sceneToLoad = "Garage";
   launch->NextSceneDeterminition.Complete(true);
-  app.Advance(1);
-  EXPECT_EQ(Scenes::ActiveName(), "Garage");
+  ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "Garage"; }, 1));
+  EXPECT_EQ(SceneTransition::_instance()->Alpha(), 1);
 }
 
 }  // namespace
