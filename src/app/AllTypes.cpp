@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "analytics/AnalyticsTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/console/ConsoleTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
@@ -51,6 +52,7 @@ void AddGameTypes() {
   AddMissionLoaderTypes();
   AddNewerMiniGameTypes();
   AddAlbumTypes();
+  AddAnalyticsTypes();
   AddBootTypes();
   AddChoiceTypes();
   AddLaunchTypes();

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolders.h"
 #include "app/LaunchOptions.h"
+#include "app/StartupHooks.h"
 #include "engine/content/Scenes.h"
 #include "platform/Product.h"
 #include "platform/desktop/display/Window.h"
@@ -33,6 +34,7 @@ void Play(LaunchOptions options, const std::string& scene) {
   AddAllTypes();
   const engine::App app(options.app);
   platform::InstallDesktopDevice(options.device);
+  RunStartupHooks();
   // A wrong name fails before a window flashes up. The scene wakes in the first frame.
   engine::Scenes::Load(scene);
   platform::Window& window = platform::Window::Open(engine::App::Get<platform::Product>().name);

@@ -18,6 +18,9 @@ class Culture {
   std::string Language() const;
   /// The two-letter region, or empty.
   std::string Region() const;
+  /// The region's ISO 3166 code, "BRA"; "ZZZ" when there is no region, or no such one.
+  std::string ThreeLetterRegion() const;
+
   /// The ISO 639-2 code, "por"; "und" for a language that is not known here.
   std::string ThreeLetterLanguage() const;
 

@@ -1,5 +1,6 @@
 #include "support/BootGame.h"
 
+#include "app/StartupHooks.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Template.h"
@@ -7,6 +8,7 @@
 #include "services/sounds/SoundReadyService.h"
 
 void BootGame(TestApp& app) {
+  RunStartupHooks();
   GameObject::Create("Audio")->Add<CoreUtils::SoundManager::Audio::AudioManager>();
   Instantiate(*Assets::Load<Template>("shell/bootstrapper"));
   ASSERT_TRUE(app.AdvanceUntil(SoundReadyService::IsReady, 1));

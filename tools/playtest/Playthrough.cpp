@@ -1,5 +1,6 @@
 #include "playtest/Playthrough.h"
 
+#include "app/StartupHooks.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Enum.h"
 #include "foundations/curtains/ScreenTransition.h"
@@ -29,6 +30,7 @@ void Playthrough::Play() {
 }
 
 void Playthrough::Launch() {
+  RunStartupHooks();
   Scenes::Load("IntroScene");
   _hands.WaitFor("the main menu", [] { return Scenes::ActiveName() == "MainMenu"; });
   _hands.Wait(kCurtainSeconds);

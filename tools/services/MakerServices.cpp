@@ -1,5 +1,6 @@
 #include "services/MakerServices.h"
 
+#include "services/AnalyticsServices.h"
 #include "services/ParentsService.h"
 #include "services/StoreServices.h"
 
@@ -18,6 +19,9 @@ RouteTable MakerServices(const ServiceFolders& folders) {
   AddShelfService(routes, folders);
   AddVersionService(routes);
   AddBundleService(routes, folders);
+  AddEventService(routes);
+  AddExperimentService(routes);
+  AddAttributionService(routes);
   return routes;
 }
 

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolders.h"
 #include "app/LaunchOptions.h"
+#include "app/StartupHooks.h"
 #include "engine/graphics/PictureFormats.h"
 #include "platform/desktop/display/OffscreenDisplay.h"
 #include "view/Script.h"
@@ -63,6 +64,7 @@ bool Fulfil(const Request& request) {
   const engine::App app(options);
   platform::InstallDesktopDevice(request.launch.device);
   platform::OffscreenDisplay::Install();
+  RunStartupHooks();
 
   view::Viewer viewer;
   if (!request.scene.empty()) {

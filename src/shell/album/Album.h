@@ -9,6 +9,10 @@ class Album {
   static constexpr int kPiecesPerCard = 8;
   static constexpr int kPieces = kCards * kPiecesPerCard;
 
+  /// What the analytics call the album's two views.
+  static constexpr const char* kGalleryScreen = "postcard_gallery";
+  static constexpr const char* kPreviewScreen = "postcard_preview";
+
   /// `piece` counts through the whole album.
   static std::string PieceAddress(int piece);
 

@@ -1,5 +1,6 @@
 #include "shell/album/AtlasBigCardsPanel.h"
 
+#include "analytics/reporters/SceneAnalyticsService.h"
 #include "engine/content/Schema.h"
 #include "engine/content/Template.h"
 #include "engine/tween/Tweens.h"
@@ -38,6 +39,7 @@ void AtlasBigCardsPanel::Describe(Schema<AtlasBigCardsPanel>& schema) {
 }
 
 void AtlasBigCardsPanel::Open(int id) {
+  SceneAnalyticsService::Instance()->SwitchToVirtualScene(Album::kPreviewScreen);
   Owner().SetActive(true);
   _smallCardsPanel->SetActive(false);
 

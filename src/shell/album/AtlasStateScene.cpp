@@ -1,5 +1,6 @@
 #include "shell/album/AtlasStateScene.h"
 
+#include "analytics/reporters/SceneAnalyticsService.h"
 #include "engine/content/Schema.h"
 #include "services/progress/SaveProfil.h"
 #include "shell/album/Album.h"
@@ -20,8 +21,10 @@ void AtlasStateScene::WhenAwake() {
 void AtlasStateScene::WhenStarted() {
   if (Album::PiecesWaiting() == 0) {
     _smallCardsPanel->SetActive(true);
+    SceneAnalyticsService::Instance()->OverrideCurrentSceneName(Album::kGalleryScreen);
   } else {
     _bigCardsPanel->OpenWithVerification(0);
+    SceneAnalyticsService::Instance()->OverrideCurrentSceneName(Album::kPreviewScreen);
   }
 }
 
@@ -29,6 +32,7 @@ void AtlasStateScene::Back() const {
   if (Album::PiecesWaiting() == 0 && _bigCardsPanel->Owner().IsActive()) {
     _bigCardsPanel->Back();
     _systemBack->SetActive(true);
+    SceneAnalyticsService::Instance()->SwitchToVirtualScene(Album::kGalleryScreen);
   } else {
     AllServices::Single<SceneLoader>()->LoadPreviousScene();
   }

@@ -28,11 +28,12 @@ Ref<IState> CreateState(const Ref<Game>& game, GameStateType to) {
 }  // namespace
 
 Game::Game(Ref<IComponentProvider> host, Ref<IContentProvider> contentProvider,
-           Ref<::WorldSounds> worldSounds)
+           Ref<::WorldSounds> worldSounds, AbTestComponents abTest)
     : StateMachine(Make<GameStateMachine>(std::bind_front(CreateState, Ref<Game>(this)))),
       StateChanger(Make<::StateChanger>(StateMachine)),
       Host(std::move(host)),
       ContentProvider(std::move(contentProvider)),
-      WorldSounds(std::move(worldSounds)) {}
+      WorldSounds(std::move(worldSounds)),
+      AbTest(std::move(abTest)) {}
 
 }  // namespace Kelvora::Structure

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/experiments/GameAbTestService.h"
 #include "services/container/IComponentProvider.h"
 #include "services/content/IContentProvider.h"
 #include "services/sounds/WorldSounds.h"
@@ -12,13 +13,14 @@ namespace Kelvora::Structure {
 class Game : public Object {
  public:
   Game(Ref<IComponentProvider> host, Ref<IContentProvider> contentProvider,
-       Ref<::WorldSounds> worldSounds);
+       Ref<::WorldSounds> worldSounds, AbTestComponents abTest);
 
   const Ref<GameStateMachine> StateMachine;
   const Ref<::StateChanger> StateChanger;
   const Ref<IComponentProvider> Host;
   const Ref<IContentProvider> ContentProvider;
   const Ref<::WorldSounds> WorldSounds;
+  const AbTestComponents AbTest;
 };
 
 }  // namespace Kelvora::Structure

@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "platform/DeviceFacts.h"
 #include "platform/DeviceSettings.h"
-#include "services/sounds/SoundReadyService.h"
 #include "shell/language/IfLanguage.h"
 
 namespace Kelvora::Structure {
@@ -39,12 +38,12 @@ void ApplyHardwareOptimizations() {
 void GameBootstrapper::Describe(Schema<GameBootstrapper>& schema) {
   schema.Field("_contentProvider", &GameBootstrapper::_contentProvider);
   schema.Field("_worldSounds", &GameBootstrapper::_worldSounds);
+  schema.Field("_abTest", &GameBootstrapper::_abTest);
 }
 
 void GameBootstrapper::WhenAwake() {
-  SoundReadyProbe::CreateProbe();
   ApplyHardwareOptimizations();
-  _game.emplace(this, _contentProvider, _worldSounds);
+  _game.emplace(this, _contentProvider, _worldSounds, _abTest);
   _game->StateChanger->ChangeState(GameStateType::Bootstrap);
   Owner().KeepAcrossScenes();
 }

@@ -12,6 +12,7 @@ class GameBootstrapper : public Component, public IComponentProvider {
  public:
   /// Before the other components of its scene, which may ask for services as they wake.
   static constexpr int kExecutionOrder = -100;
+  static_assert(ABTestRequester::kExecutionOrder < kExecutionOrder);
 
   static void Describe(Schema<GameBootstrapper>& schema);
 
@@ -27,6 +28,7 @@ class GameBootstrapper : public Component, public IComponentProvider {
  private:
   Ref<ContentProvider> _contentProvider;
   Ref<WorldSounds> _worldSounds;
+  AbTestComponents _abTest;
   std::optional<Game> _game;
 };
 

@@ -1,3 +1,4 @@
+#include "app/StartupHooks.h"
 #include "engine/content/ContentFiles.h"
 #include "foundations/preferences/AppPrefs.h"
 #include "services/sounds/SoundReadyService.h"
@@ -38,6 +39,7 @@ groups:
 
 TEST(AudioVolumeSetter, WithoutItsMixerTheGateOpensAfterFiveSeconds) {
   TestApp app;
+  RunStartupHooks();
   app.Spawn("{from: shell/bootstrapper, AudioVolumeSetter: {_audioSettings: {Mixer: missing}}}");
   app.Advance(4.9F);
   EXPECT_FALSE(SoundReadyService::IsReady());

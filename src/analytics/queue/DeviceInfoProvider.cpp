@@ -1,0 +1,48 @@
+#include "analytics/queue/DeviceInfoProvider.h"
+
+#include "analytics/vendor/AppSetIdManager.h"
+#include "engine/storage/Preferences.h"
+#include "foundations/screen/ScreenUtils.h"
+#include "foundations/target/Context.h"
+#include "parents/catalogue/ShelfData.h"
+#include "platform/DeviceFacts.h"
+#include "platform/Guid.h"
+
+namespace Kelvora::MMP {
+
+namespace {
+
+constexpr const char* kDeviceGuidKey = "mmp_guid";
+
+}  // namespace
+
+std::string DeviceInfoProvider::GetPlatform() const {
+  if (!App::Get<platform::DeviceFacts>().IsAndroid()) {
+    return "ios";
+  }
+  return Context::TargetStore() == Store::STORE_AMAZON ? "amazon" : "android";
+}
+
+std::string DeviceInfoProvider::GetDeviceType() const {
+  return ScreenUtils::IsThisPhone() ? "phone" : "tablet";
+}
+
+bool DeviceInfoProvider::IsFirstInstall() const {
+  return !MoreApps::ShelfData::HasShelfHash();
+}
+
+void DeviceInfoProvider::MarkFirstInstallCompleted() const {
+  Preferences::SetInt(kFirstStartCompletedKey, 1);
+  Preferences::Save();
+}
+
+std::string DeviceInfoProvider::GetDeviceGuid() const {
+  if (Preferences::GetString(kDeviceGuidKey).empty()) {
+    const AppSetIdManager::Id appSetId = AppSetIdManager::AppSetId(_variant);
+    Preferences::SetString(kDeviceGuidKey, appSetId ? *appSetId : platform::NewGuid());
+    Preferences::Save();
+  }
+  return Preferences::GetString(kDeviceGuidKey);
+}
+
+}  // namespace Kelvora::MMP

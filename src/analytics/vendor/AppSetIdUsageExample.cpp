@@ -1,0 +1,16 @@
+#include "analytics/vendor/AppSetIdUsageExample.h"
+
+#include "analytics/vendor/AppSetIdManager.h"
+
+namespace Kelvora::MMP {
+
+Task<> AppSetIdUsageExample::LogAppSetId() {
+  try {
+    const AppSetIdManager::Id id = co_await AppSetIdManager::GetAppSetIdAsync();
+    Log::Info(id ? "Got App Set ID: " + *id : "Failed to get App Set ID");
+  } catch (const std::exception& error) {
+    Log::Error("Error getting App Set ID: {}", error.what());
+  }
+}
+
+}  // namespace Kelvora::MMP

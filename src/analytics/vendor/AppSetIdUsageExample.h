@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Scripting.h"
+
+namespace Kelvora::MMP {
+
+/// A sample that asks for the App Set ID when it starts, and logs the answer.
+class AppSetIdUsageExample : public Component {
+ protected:
+  void WhenStarted() override { LogAppSetId(); }
+
+ private:
+  static Task<> LogAppSetId();
+};
+
+}  // namespace Kelvora::MMP
