@@ -231,7 +231,7 @@ void ForParentsController::SaveUpdatedContent(const std::string& text) {
 void ForParentsController::LoadExistContent() {
   Log::Info("LoadExistContent");
   const std::optional<std::string> text = ParentalCache::LoadDocument();
-  if (text && Json::TryParse(*text)) {
+  if (text && Json::TryParse(*text).value_or(Json()).IsObject()) {
     ShowDocument(*text);
     return;
   }
@@ -240,23 +240,23 @@ void ForParentsController::LoadExistContent() {
 }
 
 void ForParentsController::ShowDocument(const std::string& text) {
-  const ForParentsData data = ForParentsData::Parse(text);
+  _forParentsData = ForParentsData::Parse(text);
   _jsonData = text;
-  SetTextContent(data);
-  ParseImageData(data);
+  SetTextContent();
+  ParseImageData();
   LoadLocalImages();
   LoadWebImages();
 }
 
-void ForParentsController::SetTextContent(const ForParentsData& data) const {
+void ForParentsController::SetTextContent() const {
   Log::Info("===SetTextContent===");
   for (const Ref<Pages::IParentalContent>& content : _pagesContent) {
-    content->SetPageContent(data);
+    content->SetPageContent(_forParentsData);
   }
 }
 
-void ForParentsController::ParseImageData(const ForParentsData& data) {
-  for (const Ref<ImageData>& image : data.Pictures()) {
+void ForParentsController::ParseImageData() {
+  for (const Ref<ImageData>& image : _forParentsData.Pictures()) {
     (ParentalCache::IsListed(*image) ? _localImages : _webImages).push_back(image);
   }
 }

@@ -60,8 +60,8 @@ class ForParentsController : public Component {
   void SaveUpdatedContent(const std::string& text);
   void LoadExistContent();
   void ShowDocument(const std::string& text);
-  void SetTextContent(const ForParentsData& data) const;
-  void ParseImageData(const ForParentsData& data);
+  void SetTextContent() const;
+  void ParseImageData();
   /// Each takes one picture a frame. One whose file has gone joins the downloads.
   Routine LoadLocalImages();
   Routine LoadWebImages();
@@ -88,6 +88,7 @@ class ForParentsController : public Component {
   /// Empty until the metadata has come.
   std::string _currentMetaMd5Hash;
   std::string _jsonData;
+  ForParentsData _forParentsData;
   /// Those that are still to be read from the cache, and to be downloaded.
   std::vector<Ref<ImageData>> _localImages;
   std::vector<Ref<ImageData>> _webImages;

@@ -2,7 +2,6 @@
 
 #include "engine/content/Schema.h"
 #include "foundations/target/Context.h"
-#include "foundations/web/WebContentRequester.h"
 
 namespace KelvoraUtils::KXToolkitUtilities::ForParents {
 
@@ -13,8 +12,9 @@ void ParentalMetaRequester::Describe(Schema<ParentalMetaRequester>& schema) {
 void ParentalMetaRequester::WhenAwake() {
   using KXToolkitAppIntegration::ForParents::ForParentsSettings;
   const auto settings = ForParentsSettings::FromResources(_defaultSettings);
-  Owner().Find<WebContentRequester>()->GetRequest(
-      settings->ForParentsUrl() + Context::PlatformString() + "/" + settings->FileName);
+  _contentRequester = Owner().Find<WebContentRequester>();
+  _contentRequester->GetRequest(settings->ForParentsUrl() + Context::PlatformString() + "/" +
+                                settings->FileName);
 }
 
 }  // namespace KelvoraUtils::KXToolkitUtilities::ForParents

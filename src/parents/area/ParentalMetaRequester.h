@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundations/web/WebContentRequester.h"
 #include "parents/area/ForParentsSettings.h"
 
 namespace KelvoraUtils::KXToolkitUtilities::ForParents {
@@ -14,6 +15,7 @@ class ParentalMetaRequester : public Component {
 
  private:
   Ref<KXToolkitAppIntegration::ForParents::ForParentsSettings> _defaultSettings;
+  Ref<WebContentRequester> _contentRequester;
 };
 
 }  // namespace KelvoraUtils::KXToolkitUtilities::ForParents

@@ -71,7 +71,7 @@ void MathController::Input(int userInput) {
 
 void MathController::CheckAnswer(int userAnswer) const {
   if (OnMathCompleted && userAnswer >= kTen && userAnswer <= kLargestAnswer) {
-    OnMathCompleted(userAnswer == Answer());
+    OnMathCompleted(userAnswer == _answer());
   }
 }
 
@@ -128,7 +128,7 @@ void MathController::ShowTaskAtOnce() {
   }
 }
 
-Routine MathController::CorrectAnswerAnimation(std::function<void()> onAnimationEnded) {
+Routine MathController::CorrectAnswerAnimation(std::function<void()> OnAnimationEnded) {
   for (const Ref<Text>& text : _mathProblemText) {
     Tweens::Scale(text->Owner(), kCheerScale, kCheerStepSeconds).Eased(Ease::InBack);
     Tweens::Scale(text->Owner(), 1, kCheerStepSeconds)
@@ -136,7 +136,7 @@ Routine MathController::CorrectAnswerAnimation(std::function<void()> onAnimation
         .Delayed(kCheerStepSeconds);
   }
   co_await Delay(2 * kCheerStepSeconds);
-  onAnimationEnded();
+  OnAnimationEnded();
 }
 
 Text& MathController::CursorOf(Place place) const {

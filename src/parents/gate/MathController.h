@@ -31,14 +31,14 @@ class MathController : public Component {
   Routine ShowTaskAgain(std::function<void()> onFinishAnimation);
   /// Cuts any animation short, without its callback, and leaves the problem in plain sight.
   void ShowTaskAtOnce();
-  Routine CorrectAnswerAnimation(std::function<void()> onAnimationEnded);
+  Routine CorrectAnswerAnimation(std::function<void()> OnAnimationEnded);
   void StopCursors();
 
  private:
   enum Place { LeftTens, LeftUnits, RightTens, RightUnits, AnswerTens, AnswerUnits, PlaceCount };
   static constexpr int kNothingTyped = -1;
 
-  int Answer() const { return _leftNumber + _rightNumber; }
+  int _answer() const { return _leftNumber + _rightNumber; }
   void DrawNumbers(bool isDifficult);
   void ResetAnswer();
   void ShowDigit(Place place, int digit);

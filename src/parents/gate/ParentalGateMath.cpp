@@ -286,9 +286,12 @@ void ParentalGateMath::EnableClearButton(bool enable, bool withAnimation) {
   }
 }
 
+ParentalGateMath::Orientation ParentalGateMath::_orientation() {
+  return Screen::Height() >= Screen::Width() ? Orientation::Vertical : Orientation::Horizontal;
+}
+
 void ParentalGateMath::FitScreen() {
-  const bool isVertical = Screen::Height() >= Screen::Width();
-  SetUpCanvasScale(isVertical ? Orientation::Vertical : Orientation::Horizontal);
+  SetUpCanvasScale(_orientation());
 }
 
 void ParentalGateMath::SetUpCanvasScale(Orientation orientation) {

@@ -46,6 +46,8 @@ class ParentalGateMath : public ParentalGate {
  private:
   enum class Orientation { Horizontal, Vertical };
 
+  static Orientation _orientation();
+
   void WireButtons();
   void FitScreen();
   void SetUpCanvasScale(Orientation orientation);

@@ -44,13 +44,17 @@ std::string MakerLinks::AddressOf(std::string_view linkId) {
   if (linkId == "terms") {
     return WebSite() + "/terms-of-use";
   }
-  return linkId == "contact_us" ? ContactUsUrl() : "";
+  std::string url;
+  if (linkId == "contact_us") {
+    SetContactUsUrl(url);
+  }
+  return url;
 }
 
-std::string MakerLinks::ContactUsUrl() {
+void MakerLinks::SetContactUsUrl(std::string& url) {
   const std::string build = KXToolkitUtilities::NativeBindings::MyNativeBindings::GetBuildNumber();
   const std::string subject = fmt::format("{} build {} Feedback", AppName(), build);
-  return fmt::format("mailto:support@{}?subject={}", Host(), engine::Url::Escape(subject));
+  url = fmt::format("mailto:support@{}?subject={}", Host(), engine::Url::Escape(subject));
 }
 
 std::string MakerLinks::FirstLetterToUpper(std::string text) {

@@ -12,6 +12,6 @@ class MakerLinks {
   /// For "privacy", "terms" and "contact_us"; empty for any other id.
   static std::string AddressOf(std::string_view linkId);
   /// A mail whose subject names the app and its build.
-  static std::string ContactUsUrl();
+  static void SetContactUsUrl(std::string& url);
   static std::string FirstLetterToUpper(std::string text);
 };

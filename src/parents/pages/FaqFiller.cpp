@@ -11,6 +11,11 @@ void DropDownContent::Describe(Schema<DropDownContent>& schema) {
   schema.Field("Paragraph", &DropDownContent::Paragraph);
 }
 
+void DropDownContent::SetContent(std::string heading, std::string paragraph) {
+  Heading = std::move(heading);
+  Paragraph = std::move(paragraph);
+}
+
 void FaqContent::Describe(Schema<FaqContent>& schema) {
   schema.Field("DropDowns", &FaqContent::DropDowns);
 }
@@ -24,7 +29,7 @@ void FaqContent::SetPageContent(const ForParentsData& data) {
     if (entry.Question.empty()) {
       Log::Error("DropDown[{}] has came empty!", DropDowns.size());
     }
-    DropDowns.push_back({entry.Question, entry.Answer});
+    DropDowns.emplace_back().SetContent(entry.Question, entry.Answer);
   }
   OnUpdate.Emit();
 }

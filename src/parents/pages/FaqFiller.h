@@ -8,6 +8,8 @@ namespace KelvoraUtils::KXToolkitAppIntegration::ForParents::Pages {
 struct DropDownContent {
   static void Describe(Schema<DropDownContent>& schema);
 
+  void SetContent(std::string heading, std::string paragraph);
+
   std::string Heading;
   std::string Paragraph;
 };

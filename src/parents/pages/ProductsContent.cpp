@@ -41,11 +41,11 @@ void ProductsContent::SetPageContent(const ForParentsData& data) {
     return;
   }
   const std::vector<PromoData>& products = *data.ProductsData;
-  Log::Info("Promos [{}]  data [{}]", Promos.size(), products.size());
-  Log::Info("data.ProductsData [{}]  data.ProductsData.Count [{}]", "list", products.size());
+  Log::Info("Promos [{0}]  data [{1}]", Promos.size(), products.size());
+  Log::Info("data.ProductsData [{0}]  data.ProductsData.Count [{1}]", "list", products.size());
   Promos.resize(products.size());
   for (std::size_t index = 0; index < products.size(); ++index) {
-    Log::Info("Promos[i] [{}]  data.ProductsData[i] [{}]", Promos[index].Heading,
+    Log::Info("Promos[i] [{0}]  data.ProductsData[i] [{1}]", Promos[index].Heading,
               products[index].Title);
     Promos[index].SetContent(products[index]);
     if (Promos[index].Heading.empty()) {

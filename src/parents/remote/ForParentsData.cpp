@@ -14,10 +14,10 @@ void RequireObject(const Json& json) {
 
 /// The last segment of the path becomes the name of a file.
 template <class Picture = ImageData>
-Ref<Picture> ReadPicture(const Json& hash, const Json& path) {
+Ref<Picture> NamedPicture(std::string hash, std::string path) {
   const Ref<Picture> picture = Make<Picture>();
-  picture->Md5Hash = hash.AsText();
-  picture->ImgPath = path.AsText();
+  picture->Md5Hash = std::move(hash);
+  picture->ImgPath = std::move(path);
   const std::string name = Url::LastSegment(picture->ImgPath);
   if (picture->Md5Hash.empty() || name.empty() || name == "." || name == "..") {
     throw JsonError("a picture needs a hash and a file name");
@@ -52,16 +52,18 @@ std::optional<std::vector<Record>> ReadList(const Json& parent, std::string_view
 }
 
 Ref<ImageData> ReadAttachment(const Json& json) {
-  return ReadPicture(json["md5"], json["path"]);
+  return NamedPicture(json["md5"].AsText(), json["path"].AsText());
 }
 
 PromoData ReadPromo(const Json& json) {
   PromoData promo{.Title = json["title"].AsText(),
                   .Description = json["description"].AsText(),
                   .ButtonUrl = json["url"].AsText(),
-                  .ButtonTitle = json["button_title"].AsText()};
-  if (!json["icon_md5"].AsText().empty()) {
-    promo.ButtonImgData = ReadPicture(json["icon_md5"], json["button_icon"]);
+                  .ButtonTitle = json["button_title"].AsText(),
+                  .ButtonIconPath = json["button_icon"].AsText(),
+                  .ButtonIconMd5 = json["icon_md5"].AsText()};
+  if (!promo.ButtonIconMd5.empty()) {
+    promo.SetButtonImageData(promo.ButtonIconMd5, promo.ButtonIconPath);
   }
   if (!json["attachments"].IsNull()) {
     promo.Attachments = ReadList(json, "attachments", ReadAttachment).value_or(promo.Attachments);
@@ -74,7 +76,7 @@ DropDownData ReadDropDown(const Json& json) {
 }
 
 Ref<HomepageData> ReadHomepage(const Json& json) {
-  const auto home = ReadPicture<HomepageData>(json["md5"], json["path"]);
+  const auto home = NamedPicture<HomepageData>(json["md5"].AsText(), json["path"].AsText());
   home->Title = json["title"].AsText();
   home->Description = json["description"].AsText();
   return home;
@@ -92,6 +94,10 @@ std::optional<ForParentsMetaData> ForParentsMetaData::Parse(const std::string& t
     throw JsonError(R"("root" and "data" must be http or https addresses)");
   }
   return meta;
+}
+
+void PromoData::SetButtonImageData(std::string hash, std::string path) {
+  ButtonImgData = NamedPicture(std::move(hash), std::move(path));
 }
 
 ForParentsData ForParentsData::Parse(const std::string& text) {

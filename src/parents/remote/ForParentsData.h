@@ -27,11 +27,16 @@ struct HomepageData : ImageData {
 
 /// A block of the products page.
 struct PromoData {
+  /// Throws JsonError unless there is a hash, and the path ends in a file name.
+  void SetButtonImageData(std::string hash, std::string path);
+
   std::string Title;
   std::string Description;
   std::string ButtonUrl;
   std::string ButtonTitle;
-  /// Empty for a plain button.
+  std::string ButtonIconPath;
+  /// This and the picture are empty for a plain button.
+  std::string ButtonIconMd5;
   Ref<ImageData> ButtonImgData;
   std::vector<Ref<ImageData>> Attachments;
 };

@@ -17,7 +17,7 @@ void ThematicMode::DeleteChoice() {
   engine::Log::Info("ThemeChecker: delete choise");
   if (*s_cachedChoice != s_noChoiceSelected) {
     Store(s_noChoiceSelected);
-    engine::Log::Info("ThemeChecker: s_cachedChoice = {}", *s_cachedChoice);
+    engine::Log::Info("ThemeChecker: s_cachedChoice = {0}", *s_cachedChoice);
   }
 }
 

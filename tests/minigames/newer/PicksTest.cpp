@@ -91,6 +91,19 @@ TEST(Picks, OnlyADropOnAnothersTargetIsWrongAndTheItemAlwaysComesBack) {
   EXPECT_EQ(Playback::TimesPlayed(kWrongSound), 1);
 }
 
+TEST(Picks, ASecondFingerOnAHeldItemDoesNotMoveItsHome) {
+  NewerStage stage("forest", "jam");
+  const Ref<GameObject> item = stage.Named("item_0");
+  const Vec3 home = item->Position();
+  stage.Press(item);
+  stage.Move(OnScreen(*item, {0, 1.5F}), 0, 10);
+  stage.Press(item, 1);
+  stage.Release(1);
+  stage.Release();
+  stage.Advance(0.4F);
+  EXPECT_EQ(item->Position(), home);
+}
+
 TEST(Picks, AnItemThatTouchesItsOwnTargetIsRightWhateverElseItHasCrossed) {
   for (const float beyondMiddleJar : {-1.6F, 1.0F}) {
     NewerStage stage("forest", "jam");

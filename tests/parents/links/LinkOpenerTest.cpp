@@ -92,6 +92,14 @@ TEST_F(LinkOpenerTest, RatingWithoutACatalogueShowsTheAlert) {
   EXPECT_THAT(Opened(), IsEmpty());
 }
 
+TEST_F(LinkOpenerTest, OnlyAnAppStorePageOnItsOwnPlatformLeadsToTheReviewForm) {
+  const std::string page = "https://apps.apple.com/app/id1";
+  EXPECT_EQ(LinkOpener::GetAppStoreReviewUrl(page), page);
+  Context::OverrideTargetStore(Store::STORE_APPLE);
+  EXPECT_EQ(LinkOpener::GetAppStoreReviewUrl(page), page + "?action=write-review");
+  EXPECT_EQ(LinkOpener::GetAppStoreReviewUrl("https://g.example/"), "https://g.example/");
+}
+
 TEST_F(LinkOpenerTest, ALinkInATextDimsWhilePressedAndOpensOnRelease) {
   Context::OverrideTargetStore(Store::STORE_AMAZON);
   const Ref<Text> text = SpawnText("LinkOpenerText: {}");

@@ -10,6 +10,7 @@
 #include "parents/pages/SettingsController.h"
 #include "parents/seasonal/ThematicMode.h"
 #include "platform/desktop/DesktopAlerts.h"
+#include "platform/desktop/android/AndroidState.h"
 
 namespace {
 
@@ -114,6 +115,14 @@ TEST_F(PagesTest, TheSoundSwitchAppliesAndAnnouncesEachChange) {
     EXPECT_EQ(AppPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, -1), volume);
   }
   EXPECT_THAT(announced, ElementsAre(false, true));
+}
+
+TEST_F(PagesTest, TheRemindersButtonOpensTheSystemsSettings) {
+  OpenParentsArea(app);
+  GoTo("Settings");
+  app.Tap("Reminders/Action/Button");
+  app.Advance(0.5F);
+  EXPECT_EQ(App::Get<platform::AndroidRecord>().startedActivities.size(), 1);
 }
 
 TEST_F(PagesTest, TheSettingsChooseTheRowsAndOneOrientationIsAlwaysPressed) {

@@ -18,6 +18,10 @@ constexpr float kPulseTime = 0.1F;
 }  // namespace
 
 void Dragging::OnPointerDown(const PointerEvent& event) {
+  // A second finger would make the place where the item is held its home.
+  if (_tItemMovement == TypeItemMovement::Drag) {
+    return;
+  }
   SetOrder(kHeldOrder);
   _startPosition = Owner().LocalPosition();
   _clickPosition = Camera::Main()->ScreenToWorld(event.position);

@@ -5,12 +5,6 @@
 #include "minigames/older/effects/AnimationUnlock.h"
 #include "minigames/older/items/ItemSoundController.h"
 
-namespace {
-
-constexpr float kTurnSeconds = 1;
-
-}  // namespace
-
 void AnimationKey::Describe(Schema<AnimationKey>& schema) {
   schema.Field("_gameObject", &AnimationKey::_gameObject);
   schema.Field("_vector3s", &AnimationKey::_vector3s);
@@ -25,8 +19,8 @@ void AnimationKey::Describe(Schema<AnimationKey>& schema) {
 
 void AnimationKey::OpenKey() {
   Sequence(this)
-      .Append(Tweens::Rotate(Owner(), _vector3s[0], kTurnSeconds))
-      .Append(Tweens::Rotate(Owner(), _vector3s[1], kTurnSeconds))
+      .Append(Tweens::Rotate(Owner(), _vector3s[0], _timeUnlock))
+      .Append(Tweens::Rotate(Owner(), _vector3s[1], _timeUnlock))
       .AppendCallback([this] { _gameObject->Unlock(); });
   PlayPutSound(_itemSoundController);
 }

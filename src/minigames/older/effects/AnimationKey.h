@@ -15,6 +15,8 @@ class AnimationKey : public Component {
   void OpenKey();
 
  private:
+  static constexpr float _timeUnlock = 1;  ///< Seconds of each turn.
+
   Ref<AnimationUnlock> _gameObject;
   std::vector<Vec3> _vector3s;  ///< The two turns, as Euler angles.
   Ref<ItemSoundController> _itemSoundController;

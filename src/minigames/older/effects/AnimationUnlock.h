@@ -10,5 +10,7 @@ class AnimationUnlock : public Component {
   void Unlock();
 
  private:
+  static constexpr float _timeUnlock = 0.4F;  ///< Seconds of the swing.
+
   Vec3 _rotation;  ///< Euler angles when open.
 };

@@ -38,14 +38,14 @@ void RandomPosition::Mix(std::vector<int>& numbers) {
 void RandomPosition::WhenAwake() {
   _id = NumbersBelow(_images.size());
   Mix(_id);
-  const std::vector<Group> groups = SetListTransform();
-  std::vector<int> order = NumbersBelow(groups.size());
-  if (_newIteration && groups.size() == kMostGroups) {
-    Mix(order);
+  SetListTransform();
+  _idTransformList = NumbersBelow(_transformsList.size());
+  if (_newIteration && _transformsList.size() == kMostGroups) {
+    Mix(_idTransformList);
   }
-  for (const int index : order) {
-    UpdatePosition(groups[index]);
-    SetListFlightTransform(groups[index]);
+  for (const int index : _idTransformList) {
+    UpdatePosition(_transformsList[index]);
+    SetListFlightTransform(_transformsList[index]);
   }
 }
 
@@ -58,10 +58,10 @@ void RandomPosition::CheckLengths() const {
   }
 }
 
-std::vector<RandomPosition::Group> RandomPosition::SetListTransform() const {
-  std::vector<Group> groups{_images, _images2, _images3};
-  groups.erase(std::ranges::find_if(groups, &Group::empty), groups.end());
-  return groups;
+void RandomPosition::SetListTransform() {
+  _transformsList = {_images, _images2, _images3};
+  _transformsList.erase(std::ranges::find_if(_transformsList, &Group::empty),
+                        _transformsList.end());
 }
 
 void RandomPosition::UpdatePosition(const Group& group) const {

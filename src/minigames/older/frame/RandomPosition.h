@@ -19,7 +19,7 @@ class RandomPosition : public Component {
   using Group = std::vector<Ref<GameObject>>;
 
   void CheckLengths() const;
-  std::vector<Group> SetListTransform() const;
+  void SetListTransform();
   void UpdatePosition(const Group& group) const;
   void SetListFlightTransform(const Group& group) const;
 
@@ -28,6 +28,8 @@ class RandomPosition : public Component {
   Group _images3;
   std::vector<Ref<GameObject>> _transform;  ///< The slots, of which only x counts.
   std::vector<float> _positionsY;
-  bool _newIteration = false;  ///< Three groups come in any order.
-  std::vector<int> _id;        ///< The slot of each item of a group.
+  bool _newIteration = false;          ///< Three groups come in any order.
+  std::vector<int> _id;                ///< The slot of each item of a group.
+  std::vector<int> _idTransformList;   ///< The order in which the groups are played.
+  std::vector<Group> _transformsList;  ///< The groups, up to the first empty one.
 };

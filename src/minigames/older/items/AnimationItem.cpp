@@ -6,12 +6,6 @@
 #include "minigames/older/items/Dragging.h"
 #include "minigames/older/items/IMiniGameRules.h"
 
-namespace {
-
-constexpr float kTurnSeconds = 0.2F;
-
-}  // namespace
-
 void AnimationItem::Describe(Schema<AnimationItem>& schema) {
   schema.Field("_turnRight", &AnimationItem::_turnRight);
   schema.Field("_turnLeft", &AnimationItem::_turnLeft);
@@ -25,7 +19,7 @@ void AnimationItem::WhenAwake() {
 }
 
 void AnimationItem::WhenStarted() {
-  _isClickGame = Owner().FindInParents<IMiniGameRules>()->IsPlayedByTapping();
+  isClickGame = Owner().FindInParents<IMiniGameRules>()->IsPlayedByTapping();
 }
 
 void AnimationItem::Wrong() {
@@ -37,14 +31,14 @@ void AnimationItem::Wrong() {
   }
   AllServices::Single<MissionSounds>()->PlayWrong();
   _seq = Sequence(this)
-             .Append(Tweens::Rotate(Owner(), _turnRight, kTurnSeconds))
-             .Append(Tweens::Rotate(Owner(), _turnLeft, kTurnSeconds))
+             .Append(Tweens::Rotate(Owner(), _turnRight, _timeVibro))
+             .Append(Tweens::Rotate(Owner(), _turnLeft, _timeVibro))
              .AppendCallback([this] { Disable(); })
-             .Append(Tweens::Rotate(Owner(), startPosition, kTurnSeconds));
+             .Append(Tweens::Rotate(Owner(), startPosition, _timeVibro));
 }
 
 void AnimationItem::StartRotation(float z) {
-  Tweens::Rotate(Owner(), {0, 0, z}, kTurnSeconds);
+  Tweens::Rotate(Owner(), {0, 0, z}, _timeVibro);
 }
 
 void AnimationItem::Disable() {
@@ -56,7 +50,7 @@ void AnimationItem::Disable() {
     return;
   }
   _dragging->AnimationStart = true;
-  if (!_isClickGame) {
+  if (!isClickGame) {
     _dragging->BackPoint();
   }
   _dragging->SetEnabled(true);

@@ -23,9 +23,11 @@ class AnimationItem : public Component {
  private:
   void Disable();
 
+  static constexpr float _timeVibro = 0.2F;  ///< Seconds of each turn.
+
   Vec3 _turnRight;
   Vec3 _turnLeft;
   Ref<Dragging> _dragging;
   Tween _seq;
-  bool _isClickGame = false;
+  bool isClickGame = false;
 };

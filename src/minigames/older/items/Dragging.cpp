@@ -15,7 +15,6 @@ constexpr float kOvershoot = 0.5F;
 constexpr float kSnapDistance = 0.25F;
 constexpr float kPulseScale = 1.01F;
 constexpr float kPulseSeconds = 0.1F;
-constexpr float kReturnSeconds = 0.3F;
 /// From farther away than this an item flies back without touching anything.
 constexpr float kNearRest = 1;
 
@@ -121,7 +120,8 @@ void Dragging::WhenTriggerStayed(Collider& other) {
     Right();
   }
   if (Switch) {
-    (IsTarget(other) ? _go : _wrong) = true;
+    _go = _go || IsTarget(other);
+    _wrong = _wrong || !IsTarget(other);
   }
 }
 
@@ -179,11 +179,10 @@ void Dragging::BackPoint() {
     _collider2D->SetEnabled(false);
   }
   Switch = false;
-  _sequence =
-      Sequence(this)
-          .Append(Tweens::LocalMove(Owner(), Vec3(Vec2(StartLocalPosition), 0), kReturnSeconds))
-          .AppendCallback([this] { EnableBox(); })
-          .AppendCallback([this] { EnableSwitch(); });
+  _sequence = Sequence(this)
+                  .Append(Tweens::LocalMove(Owner(), Vec3(Vec2(StartLocalPosition), 0), _return))
+                  .AppendCallback([this] { EnableBox(); })
+                  .AppendCallback([this] { EnableSwitch(); });
 }
 
 void Dragging::EnableBox() {

@@ -59,6 +59,8 @@ class Dragging : public Component, public IPointerDown, public IPointerUp, publi
   void EnableBox();
   void EnableSwitch();
 
+  static constexpr float _return = 0.3F;  ///< Seconds of the flight back.
+
   bool _tapUp = false;  ///< Placed when let go on its target, not at the first touch.
   Ref<ItemSoundController> _itemSoundController;
 
