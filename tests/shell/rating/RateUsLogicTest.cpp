@@ -1,3 +1,4 @@
+#include "platform/desktop/DesktopReviewFlow.h"
 #include "services/progress/SavedData.h"
 #include "shell/rating/RateUsLogic.h"
 #include "support/TestApp.h"
@@ -15,6 +16,16 @@ TEST(RateUsLogic, AsksAfterTheFirstLevelAndEveryFifth) {
     SavedData::IncrementTotalLevelsCount();
   }
   EXPECT_THAT(askedAfter, testing::ElementsAre(1, 5, 10));
+}
+
+TEST(RateUsLogic, ReachesTheStoresReviewThroughTheLaunchsController) {
+  TestApp app;
+  app.LoadScene("IntroScene");
+  app.Advance(5);
+  SavedData::IncrementTotalLevelsCount();
+  RateUsLogic::CheckAndShow();
+  app.Step(3);
+  EXPECT_EQ(App::Get<platform::DesktopReviewFlow>().launches, 1);
 }
 
 }  // namespace
