@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "analytics/AnalyticsTypes.h"
+#include "devtools/DevToolTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/console/ConsoleTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
@@ -66,5 +67,6 @@ void AddAllTypes() {
   std::call_once(once, [] {
     AddEngineTypes();
     AddGameTypes();
+    AddDevToolTypes();
   });
 }

@@ -57,7 +57,7 @@ class ContentWalk : public Object {
     }
     for (const std::string& text : TextsInTheCode()) {
       if (text.find('/') != std::string::npos && Assets::Exists(text)) {
-        AddRoot("src", text);
+        AddRoot("src", ContentFiles::Resolve(text));
       }
     }
   }

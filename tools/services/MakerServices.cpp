@@ -1,6 +1,7 @@
 #include "services/MakerServices.h"
 
 #include "services/AnalyticsServices.h"
+#include "services/IssueService.h"
 #include "services/ParentsService.h"
 #include "services/StoreServices.h"
 
@@ -15,6 +16,7 @@ RouteTable MakerServices(const ServiceFolders& folders) {
   RouteTable routes;
   routes.Get("/",
              [](const Request&) { return Reply::Text("The Kelvora services are running.\n"); });
+  AddIssueService(routes, folders);
   AddParentsService(routes, folders);
   AddShelfService(routes, folders);
   AddVersionService(routes);

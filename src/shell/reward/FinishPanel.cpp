@@ -35,6 +35,8 @@ void FinishPanel::Describe(Schema<FinishPanel>& schema) {
   schema.Field("_appearSound", &FinishPanel::_appearSound);
   schema.Field("_progressSound", &FinishPanel::_progressSound);
   schema.Field("_onBarFull", &FinishPanel::_onBarFull);
+  // Wired in the content, where the debug launcher can find it and lead it elsewhere.
+  schema.Action("NextLevel", &FinishPanel::LoadNextLevel);
   schema.Check([](const FinishPanel& panel) {
     if (panel._maxCoin <= 0) {
       throw ContentError("_maxCoin must be positive");
@@ -52,12 +54,10 @@ void FinishPanel::WhenAwake() {
 
 void FinishPanel::WhenEnabled() {
   _restart->onClick.Subscribe(this, &FinishPanel::RestartGameplay);
-  _next->onClick.Subscribe(this, &FinishPanel::LoadNextLevel);
 }
 
 void FinishPanel::WhenDisabled() {
   _restart->onClick.Unsubscribe(this);
-  _next->onClick.Unsubscribe(this);
   SoundEventPlayer::StopInterface(_progressSound);
 }
 
