@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,6 +20,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Files and folders that are needed although no screen leads to them.
+constexpr auto kUsedOutsideTheGame = std::to_array<std::string_view>({
+    // The maker's services hand these out.
+    "parents/bundles/picnic.yaml",
+    "parents/catalogue/",
+    // The stage on which a mini-game is tried out.
+    "minigames/stage/rehearsal.yaml",
+    // What the toolkit's components need in a product that uses them.
+    "foundations/kit/config.yaml",
+    "foundations/materials/grey.yaml",
+    "parents/bundles/progress-bar.yaml",
+});
 
 std::string AddressOf(const std::string& file) {
   return file.substr(0, file.find('.'));
@@ -103,16 +118,30 @@ class ContentWalk : public Object {
   std::vector<std::pair<std::string, std::function<void()>>> _pending;
 };
 
+/// A score of several tunes bakes to clips that are numbered from 1.
+bool IsLoaded(const std::string& file, const std::set<std::string>& loaded) {
+  if (file.ends_with(".yaml")) {
+    return loaded.contains(file);
+  }
+  return loaded.contains(AddressOf(file)) ||
+         (file.ends_with(".abc") && loaded.contains(AddressOf(file) + "-1"));
+}
+
+bool IsUsedOutsideTheGame(const std::string& file) {
+  return std::ranges::any_of(kUsedOutsideTheGame,
+                             [&](std::string_view path) { return file.starts_with(path); });
+}
+
 std::vector<std::string> UnusedFiles() {
-  std::set<std::string> used;
+  std::set<std::string> loaded;
   for (const std::string& file : ContentFiles::Used()) {
-    used.insert(file.ends_with(".yaml") ? file : AddressOf(file));
+    loaded.insert(file.ends_with(".yaml") ? file : AddressOf(file));
   }
   std::vector<std::string> unused;
   for (const std::string& file : ContentFiles::List("", "")) {
     const bool isSource = fs::exists(fs::path(ContentFolders().front()) / file);
-    if (isSource && !file.ends_with(".md") &&
-        !used.contains(file.ends_with(".yaml") ? file : AddressOf(file))) {
+    if (isSource && !file.ends_with(".md") && !IsLoaded(file, loaded) &&
+        !IsUsedOutsideTheGame(file)) {
       unused.push_back(file);
     }
   }
@@ -124,7 +153,7 @@ TEST(ContentCheck, AllThatTheGameCanReachLoads) {
   ContentWalk().Run();
 }
 
-TEST(ContentCheck, DISABLED_NoFileIsUnused) {
+TEST(ContentCheck, NoFileIsUnused) {
   const TestApp app;
   ContentWalk().Run();
   for (const std::string& code : Localization::LanguageCodes()) {
