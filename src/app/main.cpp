@@ -13,7 +13,9 @@
 #include "app/ContentFolders.h"
 #include "app/LaunchOptions.h"
 #include "app/StartupHooks.h"
+#include "engine/content/Assets.h"
 #include "engine/content/Scenes.h"
+#include "engine/content/Template.h"
 #include "platform/Product.h"
 #include "platform/desktop/display/Window.h"
 #include "platform/desktop/sound/DesktopSound.h"
@@ -22,6 +24,13 @@ namespace {
 
 /// Blocks of this size, such as decoded pictures, go back to the system as soon as they are freed.
 constexpr int kLargeBlockBytes = 256 * 1024;
+
+/// Only the two scenes that a build can begin with carry the bootstrapper, and all others need it.
+void BootFor(const std::string& firstScene) {
+  if (firstScene != "IntroScene" && firstScene != "Debug") {
+    engine::Instantiate(*engine::Assets::Load<engine::Template>("shell/bootstrapper"));
+  }
+}
 
 void Play(LaunchOptions options, const std::string& scene) {
   if (options.app.dataFolder.empty()) {
@@ -41,6 +50,7 @@ void Play(LaunchOptions options, const std::string& scene) {
   engine::App::Get<platform::AndroidRecord>().MovedToBackground.Subscribe(
       &window, &platform::Window::Minimise);
   platform::DesktopSound::Install();
+  BootFor(scene);
   window.Run();
 }
 
