@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/StartupHooks.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
 #include "parents/gate/ParentalGateMath.h"
@@ -50,6 +51,7 @@ Monkey::Monkey(std::function<void()> runFrame, std::uint64_t seed)
 }
 
 void Monkey::Play(float minutes) {
+  RunStartupHooks();
   Scenes::Load("IntroScene");
   const int frames = RoundToInt(minutes * kFramesPerMinute);
   while (_frames < frames) {
