@@ -28,7 +28,7 @@ class AudioController : public Object,
   void SetMusicEnabled(bool isEnabled) override;
   void SetSoundVolume(float volume) override;
   void SetMusicVolume(float volume) override;
-  bool IsMusicEnabled() const override { return _musicEnabled.Value(); }
+  bool IsMusicEnabled() const override { return musicEnabled.Value(); }
   void Dispose() override;
 
   int PlayAudioClip2D(const Ref<AudioClip>& clip, float volumeProportion, bool looped) override;
@@ -54,13 +54,13 @@ class AudioController : public Object,
   void ApplyVolumes();
   float VolumeOf(const AudioSourceData& data) const;
 
-  SavableValue<bool> _soundEnabled{"SoundManager.Audio.AudioController.soundEnabled", true};
-  SavableValue<bool> _musicEnabled{"SoundManager.Audio.AudioController.musicEnabled", true};
-  SavableValue<float> _soundVolume{"SoundManager.Audio.AudioController.soundVolume", 1};
-  SavableValue<float> _musicVolume{"SoundManager.Audio.AudioController.musicVolume", 1};
-  std::map<int, AudioSourceData> _sourceMedia;
-  Ref<AudioPresenter> _presenter;
-  int _audioCodeIndex = 0;
+  SavableValue<bool> soundEnabled{"SoundManager.Audio.AudioController.soundEnabled", true};
+  SavableValue<bool> musicEnabled{"SoundManager.Audio.AudioController.musicEnabled", true};
+  SavableValue<float> soundVolume{"SoundManager.Audio.AudioController.soundVolume", 1};
+  SavableValue<float> musicVolume{"SoundManager.Audio.AudioController.musicVolume", 1};
+  std::map<int, AudioSourceData> sourceMedia;
+  Ref<AudioPresenter> presenter;
+  int audioCodeIndex = 0;
 };
 
 }  // namespace CoreUtils::SoundManager::Audio

@@ -6,9 +6,9 @@
 namespace CoreUtils::SoundManager::Audio {
 
 void BackgroundMusic::WhenStarted() {
-  if (!_iMusicPlayer) {
-    _iMusicPlayer = *AudioManager::audioController;
-    _iAudioController = *AudioManager::audioController;
+  if (!iMusicPlayer) {
+    iMusicPlayer = *AudioManager::audioController;
+    iAudioController = *AudioManager::audioController;
   }
   if (!_instance) {
     _instance = this;
@@ -16,17 +16,17 @@ void BackgroundMusic::WhenStarted() {
 }
 
 void BackgroundMusic::PlayMainMenuBackgroundMusic(const Ref<AudioClip>& music) {
-  if (!music || !_iMusicPlayer) {
+  if (!music || !iMusicPlayer) {
     return;
   }
-  _iMusicPlayer->StopPlayingMusicClip(*_gameBgMusicID);
-  if (music == *_menuMelody) {
-    _iMusicPlayer->ResumeClipIfInPause(*_menuBgMusicID);
+  iMusicPlayer->StopPlayingMusicClip(*gameBgMusicID);
+  if (music == *menuMelody) {
+    iMusicPlayer->ResumeClipIfInPause(*menuBgMusicID);
     return;
   }
-  _iMusicPlayer->StopPlayingMusicClip(*_menuBgMusicID);
-  _menuMelody = music;
-  _menuBgMusicID = _iMusicPlayer->PlayMusicClip(music, 1);
+  iMusicPlayer->StopPlayingMusicClip(*menuBgMusicID);
+  menuMelody = music;
+  menuBgMusicID = iMusicPlayer->PlayMusicClip(music, 1);
 }
 
 void BackgroundMusic::PlayMainMenuBackgroundMusic(
@@ -36,18 +36,18 @@ void BackgroundMusic::PlayMainMenuBackgroundMusic(
 
 void BackgroundMusic::PlayGameBackgroundMusic(const Ref<AudioClip>& melody) {
   if (melody) {
-    _gameMelody = melody;
+    gameMelody = melody;
   }
-  if (!_gameMelody || !_iMusicPlayer) {
+  if (!gameMelody || !iMusicPlayer) {
     return;
   }
-  _iMusicPlayer->PausePlayingClip(*_menuBgMusicID);
-  if (_iMusicPlayer->IsMusicClipCodePlaying(*_gameBgMusicID)) {
+  iMusicPlayer->PausePlayingClip(*menuBgMusicID);
+  if (iMusicPlayer->IsMusicClipCodePlaying(*gameBgMusicID)) {
     return;
   }
   // A paused one could never be reached again once its code is replaced.
-  _iMusicPlayer->StopPlayingMusicClip(*_gameBgMusicID);
-  _gameBgMusicID = _iMusicPlayer->PlayMusicClip(*_gameMelody, 1);
+  iMusicPlayer->StopPlayingMusicClip(*gameBgMusicID);
+  gameBgMusicID = iMusicPlayer->PlayMusicClip(*gameMelody, 1);
 }
 
 void BackgroundMusic::PlayGameBackgroundMusic(const std::string& pathToGameMelodyFromResources) {
@@ -55,32 +55,32 @@ void BackgroundMusic::PlayGameBackgroundMusic(const std::string& pathToGameMelod
 }
 
 void BackgroundMusic::PauseAllBackgroundMusics() {
-  if (_iMusicPlayer) {
-    _iMusicPlayer->PausePlayingClip(*_menuBgMusicID);
-    _iMusicPlayer->PausePlayingClip(*_gameBgMusicID);
+  if (iMusicPlayer) {
+    iMusicPlayer->PausePlayingClip(*menuBgMusicID);
+    iMusicPlayer->PausePlayingClip(*gameBgMusicID);
   }
 }
 
 void BackgroundMusic::MuteBackgroundMusic(bool mute) {
-  if (_iAudioController) {
-    _iAudioController->SetMusicEnabled(!mute);
+  if (iAudioController) {
+    iAudioController->SetMusicEnabled(!mute);
   }
   SoundEndableSwitched->Emit(!IsBackgroundMusicMuted());
 }
 
 bool BackgroundMusic::IsBackgroundMusicMuted() {
-  return _iAudioController && !_iAudioController->IsMusicEnabled();
+  return iAudioController && !iAudioController->IsMusicEnabled();
 }
 
 void BackgroundMusic::SetVolume(float value) {
-  if (_iAudioController) {
-    _iAudioController->SetMusicVolume(value);
+  if (iAudioController) {
+    iAudioController->SetMusicVolume(value);
   }
 }
 
 void BackgroundMusic::SoundVolume(float value) {
-  if (_iAudioController) {
-    _iAudioController->SetSoundVolume(value);
+  if (iAudioController) {
+    iAudioController->SetSoundVolume(value);
   }
 }
 

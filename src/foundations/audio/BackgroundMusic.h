@@ -44,12 +44,12 @@ class BackgroundMusic : public Component {
   /// No controller hands this code out, so each ignores it.
   static constexpr int kNeverStarted = -1111;
 
-  static inline AppLocal<Ref<IMusicPlayer>> _iMusicPlayer;
-  static inline AppLocal<Ref<IAudioController>> _iAudioController;
-  static inline AppLocal<int> _gameBgMusicID{kNeverStarted};
-  static inline AppLocal<int> _menuBgMusicID{kNeverStarted};
-  static inline AppLocal<Ref<AudioClip>> _menuMelody;
-  static inline AppLocal<Ref<AudioClip>> _gameMelody;
+  static inline AppLocal<Ref<IMusicPlayer>> iMusicPlayer;
+  static inline AppLocal<Ref<IAudioController>> iAudioController;
+  static inline AppLocal<int> gameBgMusicID{kNeverStarted};
+  static inline AppLocal<int> menuBgMusicID{kNeverStarted};
+  static inline AppLocal<Ref<AudioClip>> menuMelody;
+  static inline AppLocal<Ref<AudioClip>> gameMelody;
 };
 
 }  // namespace CoreUtils::SoundManager::Audio

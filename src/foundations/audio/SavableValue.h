@@ -14,27 +14,27 @@ template <class T>
 class SavableValue {
  public:
   /// A key that is missing or cannot be read is written afresh with the default.
-  SavableValue(std::string prefsPath, T defaultValue) : _prefsPath(std::move(prefsPath)) {
-    if (_prefsPath.empty()) {
+  SavableValue(std::string path, T defaultValue) : prefsPath(std::move(path)) {
+    if (prefsPath.empty()) {
       throw std::invalid_argument("empty prefsPath in savebleValue");
     }
-    if (const auto stored = SettingRecord<T>::Decode(engine::Preferences::GetString(_prefsPath))) {
-      _value = *stored;
+    if (const auto stored = SettingRecord<T>::Decode(engine::Preferences::GetString(prefsPath))) {
+      value = *stored;
     } else {
       SetValue(defaultValue);
     }
   }
 
-  T Value() const { return _value; }
+  T Value() const { return value; }
 
-  void SetValue(T value) {
-    _value = value;
-    engine::Preferences::SetString(_prefsPath, SettingRecord<T>::Encode(value));
+  void SetValue(T newValue) {
+    value = newValue;
+    engine::Preferences::SetString(prefsPath, SettingRecord<T>::Encode(value));
   }
 
  private:
-  std::string _prefsPath;
-  T _value{};
+  std::string prefsPath;
+  T value{};
 };
 
 }  // namespace CoreUtils::SoundManager::Audio

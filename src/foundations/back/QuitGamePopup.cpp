@@ -38,7 +38,8 @@ void QuitGamePopup::WhenAwake() {
     Instance = this;
   }
   _graphicRaycaster = blackout->Owner().Find<GraphicRaycaster>();
-  RectTransform::Of(Owner()).SetAnchoredY(_hidePosition);
+  _rectTransform = RectTransform::Of(Owner());
+  _rectTransform->SetAnchoredY(_hidePosition);
 }
 
 void QuitGamePopup::ShowPopup() {
@@ -68,8 +69,7 @@ Task<> QuitGamePopup::QuitAsync() {
 }
 
 void QuitGamePopup::Toggle(bool shown) {
-  const Tween slide =
-      Tweens::AnchoredMoveY(RectTransform::Of(Owner()), shown ? 0 : _hidePosition, _duration);
+  const Tween slide = Tweens::AnchoredMoveY(*_rectTransform, shown ? 0 : _hidePosition, _duration);
   _tweenSequence = Sequence(this);
   _tweenSequence.Append(slide.Eased(shown ? Ease::OutBack : Ease::InBack))
       .Join(Tweens::Fade(*blackout, shown ? _blackOutFade : 0, _duration))

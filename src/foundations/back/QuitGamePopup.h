@@ -11,6 +11,7 @@ class Button;
 class GraphicRaycaster;
 class Image;
 class Localize;
+class RectTransform;
 }  // namespace engine
 
 /// The panel that asks before the app goes to the background. It slides in over a blackout.
@@ -51,6 +52,7 @@ class QuitGamePopup : public Component {
   float _duration = 0.5F;
   float _blackOutFade = 0.5F;
 
+  Ref<RectTransform> _rectTransform;
   Ref<GraphicRaycaster> _graphicRaycaster;
   Sequence _tweenSequence;
   bool _isPopupShowed = false;

@@ -1,16 +1,14 @@
 #include "foundations/behaviours/FPSMeter.h"
 
-#include <cmath>
-
 #include "engine/content/Scenes.h"
 #include "engine/content/Schema.h"
 #include "engine/text/Text.h"
+#include "foundations/utilities/FrameRate.h"
 
 namespace KelvoraUtils::KXToolkitUtilities::AppUtils {
 
 namespace {
 
-constexpr float kSmoothing = 0.1F;
 constexpr double kDoubleTapSeconds = 0.3;
 
 }  // namespace
@@ -24,8 +22,8 @@ void FPSMeter::WhenAwake() {
 }
 
 void FPSMeter::EachFrame() {
-  _deltaTime = Lerp(_deltaTime, Time::Delta(), kSmoothing);
-  _fps->SetText(fmt::format("fps: {:.0f}", std::ceil(1 / _deltaTime)));
+  _deltaTime = CoreUtils::SmoothFrameTime(_deltaTime);
+  _fps->SetText(fmt::format("fps: {}", CoreUtils::FramesPerSecond(_deltaTime)));
 }
 
 void FPSMeter::Restart() {

@@ -49,11 +49,12 @@ void SwipeableGallery::BuildPictures() {
   }
   GameObject& first = _container->Child(0);
   first.Find<Image>()->SetSprite(_images.back());
+  _stepWidth = StepWidth();
   for (std::size_t index = 0; index <= _images.size(); ++index) {
     const Ref<GameObject> copy = Instantiate(first, {.parent = _container});
     copy->Find<Image>()->SetSprite(_images[index % _images.size()]);
     copy->SetLocalPosition(first.LocalPosition() +
-                           Vec3(StepWidth() * static_cast<float>(index + 1), 0, 0));
+                           Vec3(_stepWidth * static_cast<float>(index + 1), 0, 0));
   }
   _hasNavigation = _hasNavigation && _images.size() > 1;
   _navigation->SetActive(_hasNavigation);

@@ -46,6 +46,7 @@ class SwipeableGallery : public Component {
   std::vector<Ref<Sprite>> _images;
 
   Vec2 _size;
+  float _stepWidth = 0;
   /// Among the container's children, which begin with the last picture and end with the first.
   int _currentImageIndex = 1;
   Tween _slide;

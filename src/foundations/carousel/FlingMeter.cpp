@@ -1,36 +1,42 @@
 #include "foundations/carousel/FlingMeter.h"
 
-namespace CoreUtils::CustomScrollView {
+#include <numeric>
 
+namespace CoreUtils::CustomScrollView {
 namespace {
 
 constexpr std::size_t kSamplesKept = 4;
-constexpr float kRestSeconds = 0.5F;
+
+template <class T>
+T Sum(const std::deque<T>& values) {
+  return std::accumulate(values.begin(), values.end(), T(0));
+}
 
 }  // namespace
 
 void FlingMeter::Restart() {
-  _samples.clear();
-  _previousTime = Time::Real();
+  _touchMoveDisplacements.clear();
+  _touchMoveTimeDeltas.clear();
+  _touchMovePreviousTimestamp = Time::Real();
 }
 
 void FlingMeter::GatherTouchMove(Vec2 displacement) {
   const double now = Time::Real();
-  _samples.push_back({displacement, static_cast<float>(now - _previousTime)});
-  _previousTime = now;
-  if (_samples.size() > kSamplesKept) {
-    _samples.pop_front();
+  _touchMoveDisplacements.push_back(displacement);
+  _touchMoveTimeDeltas.push_back(static_cast<float>(now - _touchMovePreviousTimestamp));
+  _touchMovePreviousTimestamp = now;
+  if (_touchMoveDisplacements.size() > kSamplesKept) {
+    _touchMoveDisplacements.pop_front();
+    _touchMoveTimeDeltas.pop_front();
   }
 }
 
 Vec2 FlingMeter::CalculateTouchMoveVelocity() const {
-  Sample total;
-  for (const Sample& sample : _samples) {
-    total.displacement += sample.displacement;
-    total.seconds += sample.seconds;
+  const float seconds = Sum(_touchMoveTimeDeltas);
+  if (seconds <= 0 || seconds >= _touchTotalTimeThreshold) {
+    return {};
   }
-  return total.seconds > 0 && total.seconds < kRestSeconds ? total.displacement / total.seconds
-                                                           : Vec2();
+  return Sum(_touchMoveDisplacements) / seconds;
 }
 
 }  // namespace CoreUtils::CustomScrollView

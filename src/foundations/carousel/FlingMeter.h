@@ -16,13 +16,13 @@ class FlingMeter {
   Vec2 CalculateTouchMoveVelocity() const;
 
  private:
-  struct Sample {
-    Vec2 displacement;
-    float seconds = 0;
-  };
+  /// Steps that took this many seconds in all are those of a finger at rest.
+  static constexpr float _touchTotalTimeThreshold = 0.5F;
 
-  std::deque<Sample> _samples;
-  double _previousTime = 0;
+  /// The last steps, and the seconds that each took.
+  std::deque<Vec2> _touchMoveDisplacements;
+  std::deque<float> _touchMoveTimeDeltas;
+  double _touchMovePreviousTimestamp = 0;
 };
 
 }  // namespace CoreUtils::CustomScrollView

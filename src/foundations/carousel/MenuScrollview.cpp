@@ -34,11 +34,14 @@ void MenuScrollview::EachFrame() {
 
 void MenuScrollview::ScrollToItem(const Ref<GameObject>& menuItemGO, bool withAnimation,
                                   float speedMove) {
-  if (!menuItemGO) {
-    return;
+  if (menuItemGO) {
+    MoveToMenuItem(*menuItemGO, withAnimation, speedMove);
   }
-  nearestObjectInCenter = menuItemGO;
-  const float place = Along(RectTransform::Of(*menuItemGO).AnchoredPosition(), ScrollAxis());
+}
+
+void MenuScrollview::MoveToMenuItem(GameObject& item, bool withAnimation, float moveSpeed) {
+  nearestObjectInCenter = item;
+  const float place = Along(RectTransform::Of(item).AnchoredPosition(), ScrollAxis());
   Vec2 target = scrollRect->AnchoredPosition();
   Along(target, ScrollAxis()) = -place;
   if (!withAnimation) {
@@ -46,7 +49,7 @@ void MenuScrollview::ScrollToItem(const Ref<GameObject>& menuItemGO, bool withAn
     return;
   }
   const float secondsPerItem =
-      orientation == Orientation::Horizontal ? speedMove : kVerticalSecondsPerItem;
+      orientation == Orientation::Horizontal ? moveSpeed : kVerticalSecondsPerItem;
   Tweens::AnchoredMove(*scrollRect, target, std::abs(place / distanceBtwContents * secondsPerItem))
       .Eased(GetEase());
 }

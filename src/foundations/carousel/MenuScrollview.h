@@ -25,6 +25,7 @@ class MenuScrollview : public SnapCarousel {
   void EachFrame() override;
 
  private:
+  void MoveToMenuItem(GameObject& item, bool withAnimation, float moveSpeed);
   Ref<GameObject> Neighbour(int step) const;
 };
 

@@ -48,22 +48,23 @@ void GiveOwnCanvas(GameObject& item, int sortingOrder) {
 }  // namespace
 
 void SnapCarousel::CreateScrollView(const std::vector<Ref<GameObject>>& listOfMenuItems,
-                                    float spaceBtwObjects) {
+                                    float spacing) {
+  audioSourceManager = *SoundManager::Audio::AudioManager::audioController;
   scrollShortAC = Assets::TryLoad<AudioClip>("mm_scroll_short");
   scrollLongAC = Assets::TryLoad<AudioClip>("mm_scroll_long");
-  _spaceBtwObjects = spaceBtwObjects;
+  spaceBtwObjects = spacing;
   CreateHolders();
   SetUpCanvas();
   SetupScoll(listOfMenuItems);
 }
 
 void SnapCarousel::CreateHolders() {
-  const Ref<GameObject> area = GameObject::Create("ScrollView_main", Owner());
-  RectTransform::Of(*area).Stretch();
-  area->Add<CanvasGroup>();
+  const Ref<GameObject> scrollRectParent = GameObject::Create("ScrollView_main", Owner());
+  RectTransform::Of(*scrollRectParent).Stretch();
+  scrollRectParent->Add<CanvasGroup>();
   // Unseen, it lets a drag begin between the items.
-  area->Add<Image>()->SetColor(Color::Clear());
-  scrollRect = RectTransform::Of(*GameObject::Create("ScrollView_rect", area));
+  scrollRectParent->Add<Image>()->SetColor(Color::Clear());
+  scrollRect = RectTransform::Of(*GameObject::Create("ScrollView_rect", scrollRectParent));
 }
 
 void SnapCarousel::SetUpCanvas() {
@@ -81,6 +82,7 @@ void SnapCarousel::SetupScoll(const std::vector<Ref<GameObject>>& items) {
     return;
   }
   const Vec2 onwards = orientation == Orientation::Horizontal ? Vec2(1, 0) : Vec2(0, -1);
+  scrollItems = items;
   Vec2 place;
   for (const Ref<GameObject>& item : items) {
     item->SetParent(scrollRect->Owner(), Keep::LocalPlace);
@@ -95,13 +97,13 @@ void SnapCarousel::SetupScoll(const std::vector<Ref<GameObject>>& items) {
 }
 
 Vec2 SnapCarousel::StrideOf(const RectTransform& item) const {
-  return (_style.spacesCentres ? Vec2() : item.Size()) + _spaceBtwObjects;
+  return (_style.spacesCentres ? Vec2() : item.Size()) + spaceBtwObjects;
 }
 
 Ref<GameObject> SnapCarousel::OnTappedScrollView(Ref<GameObject> touchedObject,
                                                  bool moveToAnother) {
   Ref<GameObject> item = std::move(touchedObject);
-  while (item && item->Parent() != &scrollRect->Owner()) {
+  while (item && std::ranges::count(scrollItems, item) == 0) {
     item = item->Parent();
   }
   if (!item) {
@@ -118,39 +120,39 @@ Ref<GameObject> SnapCarousel::OnTappedScrollView(Ref<GameObject> touchedObject,
 }
 
 void SnapCarousel::OnPointerDown(const PointerEvent& event) {
-  if (!_touchEnabled) {
+  if (!touchEnabled) {
     return;
   }
   if (const Ref<GameObject> item = OnTappedScrollView(event.under)) {
-    _touchReleased = false;
+    touchReleased = false;
     OnInnerItemPressed(event.under);
     OnItemPressed(item);
   }
 }
 
 void SnapCarousel::OnDragPrepare(PointerEvent& event) {
-  _startTouchPos = event.position;
-  _prevPosition = event.position;
+  startTouchPos = event.position;
+  prevPosition = event.position;
 }
 
 void SnapCarousel::OnDrag(const PointerEvent& event) {
-  if (!_touchEnabled) {
+  if (!touchEnabled) {
     return;
   }
-  if (_isMoving) {
+  if (isMoving) {
     HandleMoveLogic(event);
-  } else if (glm::distance(event.position, _startTouchPos) < kDragStartRadius * Screen::Size().x) {
+  } else if (glm::distance(event.position, startTouchPos) < kDragStartRadius * Screen::Size().x) {
     HandlePressLogic(event);
   }
-  _prevPosition = event.position;
+  prevPosition = event.position;
 }
 
 void SnapCarousel::OnPointerUp(const PointerEvent& event) {
-  if (!_touchEnabled) {
+  if (!touchEnabled) {
     return;
   }
-  const bool wasPressed = !std::exchange(_touchReleased, true);
-  if (_isMoving) {
+  const bool wasPressed = !std::exchange(touchReleased, true);
+  if (isMoving) {
     HandleReleaseLogic();
   } else if (wasPressed) {
     OnItemReleased(OnTappedScrollView(event.under));
@@ -164,7 +166,7 @@ void SnapCarousel::OnPointerUp(const PointerEvent& event) {
 
 // A drag that began on a button in the row ends without a pointer-up.
 void SnapCarousel::OnDragEnd(const PointerEvent& /*event*/) {
-  if (_isMoving) {
+  if (isMoving) {
     HandleReleaseLogic();
   }
 }
@@ -173,24 +175,28 @@ void SnapCarousel::HandlePressLogic(const PointerEvent& event) {
   // A snap that went on would pull the row from under the finger.
   Tweens::Kill(scrollRect->Owner());
   _fling.Restart();
-  _isMoving = true;
-  _scrollingDelta = Along(event.position - scrollRect->AnchoredPosition(), ScrollAxis());
+  isMoving = true;
+  scrollingDelta = Along(event.position - scrollRect->AnchoredPosition(), ScrollAxis());
 }
 
 void SnapCarousel::HandleMoveLogic(const PointerEvent& event) {
-  if (!std::exchange(_touchReleased, true)) {
+  if (!std::exchange(touchReleased, true)) {
     OnInnerItemReleased(event.under);
     OnItemReleased(OnTappedScrollView(event.under));
   }
+  MoveParalaxLayer(event);
+}
+
+void SnapCarousel::MoveParalaxLayer(const PointerEvent& event) {
   Vec2 place;
-  Along(place, ScrollAxis()) = Along(event.position, ScrollAxis()) - _scrollingDelta;
+  Along(place, ScrollAxis()) = Along(event.position, ScrollAxis()) - scrollingDelta;
   scrollRect->SetAnchoredPosition(place);
-  _fling.GatherTouchMove(event.position - _prevPosition);
+  _fling.GatherTouchMove(event.position - prevPosition);
 }
 
 void SnapCarousel::HandleReleaseLogic() {
   _fling.GatherTouchMove({});
-  _isMoving = false;
+  isMoving = false;
   const std::vector<Ref<GameObject>> items = scrollRect->Owner().Children();
   if (items.empty()) {
     return;
@@ -211,9 +217,9 @@ float SnapCarousel::AimOfThrow() const {
 }
 
 void SnapCarousel::MoveToMenuItemOnTap(GameObject& item) {
-  using namespace SoundManager::Audio;
   const bool isNear = std::abs(WorldPlaceOf(item)) < Along(ScreenUtils::ScreenSize(), ScrollAxis());
-  SoundEffect::PlaySound(*AudioManager::audioController, isNear ? scrollShortAC : scrollLongAC);
+  SoundManager::Audio::SoundEffect::PlaySound(audioSourceManager,
+                                              isNear ? scrollShortAC : scrollLongAC);
 
   nearestObjectInCenter = item;
   SlideToMiddle(item);

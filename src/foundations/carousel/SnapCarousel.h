@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/events/Handlers.h"
 #include "engine/ui/layout/Alignment.h"
+#include "foundations/audio/IAudioPlayer.h"
 #include "foundations/carousel/FlingMeter.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ class SnapCarousel : public Component,
   enum class ScrollEase { BackOut, SineOut };
 
   /// Once. It renames the items "1", "2" and so on. Touch stays off until it is enabled.
-  void CreateScrollView(const std::vector<Ref<GameObject>>& listOfMenuItems, float spaceBtwObjects);
-  void SetTouchEnabled(bool enabled) { _touchEnabled = enabled; }
+  void CreateScrollView(const std::vector<Ref<GameObject>>& listOfMenuItems, float spacing);
+  void SetTouchEnabled(bool enabled) { touchEnabled = enabled; }
 
   /// The item that the object is part of, if that item rests in the middle. Any other is fetched
   /// when `moveToAnother` is set.
@@ -73,8 +74,8 @@ class SnapCarousel : public Component,
 
   Axis ScrollAxis() const;
   Ease GetEase() const { return scrollEase == ScrollEase::SineOut ? Ease::OutSine : Ease::OutBack; }
-  float Spacing() const { return _spaceBtwObjects; }
-  bool IsTouchEnabled() const { return _touchEnabled; }
+  float Spacing() const { return spaceBtwObjects; }
+  bool IsTouchEnabled() const { return touchEnabled; }
 
   /// Silently, and without a report.
   void SlideToMiddle(const GameObject& item) const;
@@ -89,21 +90,26 @@ class SnapCarousel : public Component,
 
   void HandlePressLogic(const PointerEvent& event);
   void HandleMoveLogic(const PointerEvent& event);
+  /// Keeps the row under the finger.
+  void MoveParalaxLayer(const PointerEvent& event);
   void HandleReleaseLogic();
   /// The place along the axis, in the world, that the throw brings to the middle.
   float AimOfThrow() const;
   void MoveToMenuItemOnTap(GameObject& item);
 
   Style _style;
-  float _spaceBtwObjects = 0;
+  float spaceBtwObjects = 0;
+  /// In the order in which they were given, which a ring's children do not keep.
+  std::vector<Ref<GameObject>> scrollItems;
+  Ref<SoundManager::Audio::IAudioPlayer> audioSourceManager;
   FlingMeter _fling;
-  Vec2 _startTouchPos;
-  Vec2 _prevPosition;
-  float _scrollingDelta = 0;
-  bool _touchEnabled = false;
-  bool _isMoving = false;
+  Vec2 startTouchPos;
+  Vec2 prevPosition;
+  float scrollingDelta = 0;
+  bool touchEnabled = false;
+  bool isMoving = false;
   /// False while a finger rests on the item in the middle.
-  bool _touchReleased = true;
+  bool touchReleased = true;
 };
 
 }  // namespace CoreUtils::CustomScrollView

@@ -7,8 +7,8 @@
 #include "engine/ui/widgets/Image.h"
 
 void Curtain::Describe(Schema<Curtain>& schema) {
-  schema.Field("originColor", &Curtain::_originColor);
-  schema.Field("originColorToFade", &Curtain::_originColorToFade);
+  schema.Field("originColor", &Curtain::originColor);
+  schema.Field("originColorToFade", &Curtain::originColorToFade);
 }
 
 float Curtain::Alpha() const {
@@ -65,9 +65,9 @@ Routine Curtain::Open(float seconds) {
 }
 
 Color Curtain::OriginColor() const {
-  if (_originColorToFade == OriginColorToFade::Custom) {
-    return _originColor;
+  if (originColorToFade == OriginColorToFade::Custom) {
+    return originColor;
   }
-  return _originColorToFade == OriginColorToFade::White ? Color::White().WithAlpha(0)
-                                                        : Color::Clear();
+  return originColorToFade == OriginColorToFade::White ? Color::White().WithAlpha(0)
+                                                       : Color::Clear();
 }

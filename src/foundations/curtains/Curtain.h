@@ -43,7 +43,7 @@ class Curtain : public Component {
  private:
   Color OriginColor() const;
 
-  Color _originColor = Color::Clear();
-  OriginColorToFade _originColorToFade = OriginColorToFade::Black;
+  Color originColor = Color::Clear();
+  OriginColorToFade originColorToFade = OriginColorToFade::Black;
   int _latestFade = 0;
 };

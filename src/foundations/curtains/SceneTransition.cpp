@@ -6,8 +6,6 @@
 
 namespace {
 
-/// Seconds between a load and the tasks that follow it.
-constexpr float kWaitTaskDuration = 0.1F;
 constexpr float kFadeInOutHalfSeconds = 0.5F;
 
 Task<> RunTogether(const std::vector<SceneTransition::LazyTask>& tasks) {
@@ -130,7 +128,7 @@ Task<> SceneTransition::LoadSceneWithOperationsAsync(std::string nameOfScene,
   BlockInput(true);
   co_await RunTogether(_preLoadTasks);
   co_await Scenes::LoadAsync(nameOfScene);
-  co_await Delay(kWaitTaskDuration, token);
+  co_await Delay(_waitTaskDuration, token);
   co_await RunTogether(_postLoadTasks);
   co_await FadeOut(duration / 2, token);
   _preLoadTasks.clear();

@@ -96,4 +96,6 @@ class SceneTransition : public Curtain {
   Ref<AudioClip> _soundTransition;
   std::vector<LazyTask> _preLoadTasks;
   std::vector<LazyTask> _postLoadTasks;
+  /// Seconds between a load and the tasks that follow it.
+  float _waitTaskDuration = 0.1F;
 };

@@ -20,7 +20,7 @@ struct Mapping {
 };
 
 /// The first entry stands in for whatever is not listed.
-constexpr auto kLanguageMapping = std::to_array<Mapping>({
+constexpr auto languageMapping = std::to_array<Mapping>({
     {"en-US", EnglishUS, "English (United States)"},
     {"ru", Russian, "Russian"},
     {"ar", Arabic, "Arabic"},
@@ -79,7 +79,7 @@ LocaleHelper::SupportedLanguage LocaleHelper::GetSupportedLanguage() {
   Log::Info("!!!MyNativeBindings.GetPrefferedLanguage(): {}", tag);
 
   Mapping best{"", EnglishUS, ""};
-  for (const Mapping& mapping : kLanguageMapping) {
+  for (const Mapping& mapping : languageMapping) {
     if (mapping.key.size() > best.key.size() && BeginsWithSubtags(tag, mapping.key)) {
       best = mapping;
     }
@@ -102,7 +102,7 @@ void LocaleHelper::SetLocalizationLanguage(SupportedLanguage language) {
 }
 
 std::string LocaleHelper::GetLanguageName(SupportedLanguage language) {
-  const auto* mapping = std::ranges::find(kLanguageMapping, language, &Mapping::language);
-  return std::string(mapping != kLanguageMapping.end() ? mapping->name
-                                                       : kLanguageMapping.front().name);
+  const auto* mapping = std::ranges::find(languageMapping, language, &Mapping::language);
+  return std::string(mapping != languageMapping.end() ? mapping->name
+                                                      : languageMapping.front().name);
 }

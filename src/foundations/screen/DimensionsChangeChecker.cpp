@@ -7,7 +7,7 @@ namespace KelvoraUtils::KXToolkitUtilities::ScreenUtils {
 
 namespace {
 
-constexpr double kSecondsBetweenChanges = 0.5;
+constexpr double s_timeBetweenScreenChangeCalculations = 0.5;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void DimensionsChangeChecker::Describe(Schema<DimensionsChangeChecker>& schema) 
 }
 
 void DimensionsChangeChecker::WhenResized() {
-  if (Time::Now() - _lastScreenChangeCalculationTime < kSecondsBetweenChanges) {
+  if (Time::Now() - _lastScreenChangeCalculationTime < s_timeBetweenScreenChangeCalculations) {
     return;
   }
   _lastScreenChangeCalculationTime = Time::Now();

@@ -11,17 +11,19 @@ void RelativeStreching::Describe(Schema<RelativeStreching>& schema) {
 }
 
 void RelativeStreching::WhenStarted() {
-  _initSize = RectTransform::Of(Owner()).Size();
+  const RectTransform& rect = RectTransform::Of(Owner());
+  initWidth = rect.Width();
+  initHeight = rect.Height();
 }
 
 void RelativeStreching::EachFrame() {
-  if (_initSize.x == 0 || _initSize.y == 0) {
+  if (initWidth == 0 || initHeight == 0) {
     return;
   }
   if (width != 0) {
-    RectTransform::Of(Owner()).SetSize(_initSize * (width / _initSize.x));
+    RectTransform::Of(Owner()).SetSize({width, width * initHeight / initWidth});
   } else if (height != 0) {
-    RectTransform::Of(Owner()).SetSize(_initSize * (height / _initSize.y));
+    RectTransform::Of(Owner()).SetSize({height * initWidth / initHeight, height});
   }
 }
 

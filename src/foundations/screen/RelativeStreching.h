@@ -18,7 +18,8 @@ class RelativeStreching : public Component {
   void EachFrame() override;
 
  private:
-  Vec2 _initSize;
+  float initWidth = 0;
+  float initHeight = 0;
 };
 
 }  // namespace CoreUtils

@@ -13,9 +13,13 @@ void RecentTouchOnlyInput::Describe(Schema<RecentTouchOnlyInput>& schema) {
                &RecentTouchOnlyInput::_cancelTouchIfNextInteractable);
 }
 
-std::optional<Touch> RecentTouchOnlyInput::MostRecentTouch() const {
+bool RecentTouchOnlyInput::IsTouchOnRaycast(const Touch& touch) {
+  return static_cast<bool>(Raycasters::Front(touch.position).object);
+}
+
+std::optional<Touch> RecentTouchOnlyInput::GetTouchByFingerId(int fingerId) const {
   const std::vector<Touch> touches = Touches();
-  const auto found = std::ranges::find(touches, _mostRecentTouchFingerId, &Touch::fingerId);
+  const auto found = std::ranges::find(touches, fingerId, &Touch::fingerId);
   return found == touches.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -28,7 +32,7 @@ void RecentTouchOnlyInput::ProcessTouches() {
       TouchCancel(touch);
       return;
     }
-    if (Raycasters::Front(touch.position).object) {
+    if (IsTouchOnRaycast(touch)) {
       TouchCancel(touch);
     }
   }

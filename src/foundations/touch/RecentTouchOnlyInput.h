@@ -14,7 +14,9 @@ class RecentTouchOnlyInput : public InputSource {
   static void Describe(Schema<RecentTouchOnlyInput>& schema);
 
   /// Empty when that finger is no longer down.
-  std::optional<Touch> MostRecentTouch() const;
+  std::optional<Touch> MostRecentTouch() const {
+    return GetTouchByFingerId(_mostRecentTouchFingerId);
+  }
   /// Once in every frame that has touches.
   virtual void ProcessTouches();
 
@@ -24,6 +26,8 @@ class RecentTouchOnlyInput : public InputSource {
  private:
   static constexpr int kNoFinger = -1;
 
+  static bool IsTouchOnRaycast(const Touch& touch);
+  std::optional<Touch> GetTouchByFingerId(int fingerId) const;
   void TouchCancel(const Touch& successor);
 
   /// A new finger takes over only where it lands on something.

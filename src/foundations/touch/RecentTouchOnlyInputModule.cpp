@@ -34,7 +34,7 @@ void RecentTouchOnlyInputModule::Describe(Schema<RecentTouchOnlyInputModule>& sc
   schema.Field("m_CancelButton", &RecentTouchOnlyInputModule::cancelButton);
   schema.Field("m_InputActionsPerSecond", &RecentTouchOnlyInputModule::inputActionsPerSecond);
   schema.Field("m_RepeatDelay", &RecentTouchOnlyInputModule::repeatDelay);
-  schema.Field("m_ForceModuleActive", &RecentTouchOnlyInputModule::_forceModuleActive);
+  schema.Field("m_ForceModuleActive", &RecentTouchOnlyInputModule::m_ForceModuleActive);
 }
 
 void RecentTouchOnlyInputModule::WhenAwake() {
@@ -47,18 +47,18 @@ void RecentTouchOnlyInputModule::UpdateModule() {
     // No release will be heard of, so nothing may stay held.
     Deactivate();
   } else if (const std::optional<MouseState> mouse = _input->Mouse()) {
-    _lastMousePosition = std::exchange(_mousePosition, mouse->position);
+    m_LastMousePosition = std::exchange(m_MousePosition, mouse->position);
   }
 }
 
 bool RecentTouchOnlyInputModule::ShouldActivate() {
   const std::optional<MouseState> mouse = _input->Mouse();
   const bool mouseIsUsed =
-      _mousePosition != _lastMousePosition || (mouse && mouse->Of(MouseButton::Left).wentDown);
+      m_MousePosition != m_LastMousePosition || (mouse && mouse->Of(MouseButton::Left).wentDown);
   const bool keysAreUsed = _input->ButtonWentDown(submitButton) ||
                            _input->ButtonWentDown(cancelButton) || RawMoveVector() != Vec2();
   return InputModule::ShouldActivate() &&
-         (_forceModuleActive || keysAreUsed || mouseIsUsed || !_input->Touches().empty());
+         (m_ForceModuleActive || keysAreUsed || mouseIsUsed || !_input->Touches().empty());
 }
 
 void RecentTouchOnlyInputModule::Activate() {
@@ -92,7 +92,9 @@ bool RecentTouchOnlyInputModule::ProcessTouchEvents() {
   const bool pressed = touch->phase == TouchPhase::Began || !HasPointer(touch->fingerId);
   PointerEvent& event = PointerOf(*touch);
   ProcessTouchPress(event, pressed, touch->IsOver());
-  if (!touch->IsOver()) {
+  if (touch->IsOver()) {
+    RemovePointer(touch->fingerId);
+  } else {
     pointer::Hover(event, event.under);
     pointer::Drag(event);
   }
@@ -149,19 +151,19 @@ bool RecentTouchOnlyInputModule::SendMoveEventToSelectedObject() {
   const Vec2 move = RawMoveVector();
   NavigationEvent event{.direction = DirectionOf(move)};
   if (event.direction == Vec2()) {
-    _consecutiveMoveCount = 0;
+    m_ConsecutiveMoveCount = 0;
     return false;
   }
-  const bool isSimilar = glm::dot(move, _lastMoveVector) > 0;
+  const bool isSimilar = glm::dot(move, m_LastMoveVector) > 0;
   const float wait =
-      isSimilar && _consecutiveMoveCount == 1 ? repeatDelay : 1 / inputActionsPerSecond;
-  if (Time::UnscaledNow() <= _prevActionTime + wait) {
+      isSimilar && m_ConsecutiveMoveCount == 1 ? repeatDelay : 1 / inputActionsPerSecond;
+  if (Time::UnscaledNow() <= m_PrevActionTime + wait) {
     return false;
   }
   SendEvent(Selection::Current(), &INavigate::OnNavigate, event);
-  _consecutiveMoveCount = isSimilar ? _consecutiveMoveCount + 1 : 1;
-  _prevActionTime = Time::UnscaledNow();
-  _lastMoveVector = move;
+  m_ConsecutiveMoveCount = isSimilar ? m_ConsecutiveMoveCount + 1 : 1;
+  m_PrevActionTime = Time::UnscaledNow();
+  m_LastMoveVector = move;
   return event.used;
 }
 

@@ -50,14 +50,14 @@ class RecentTouchOnlyInputModule : public InputModule {
   void HandleTouchCancel(const Touch& touch);
   Vec2 RawMoveVector() const;
 
-  bool _forceModuleActive = false;
+  bool m_ForceModuleActive = false;
   Ref<RecentTouchOnlyInput> _input;
   Ref<GameObject> _focusedObject;
-  Vec2 _lastMousePosition;
-  Vec2 _mousePosition;
-  Vec2 _lastMoveVector;
-  double _prevActionTime = -kInfinity;
-  int _consecutiveMoveCount = 0;
+  Vec2 m_LastMousePosition;
+  Vec2 m_MousePosition;
+  Vec2 m_LastMoveVector;
+  double m_PrevActionTime = -kInfinity;
+  int m_ConsecutiveMoveCount = 0;
 };
 
 }  // namespace Kelvora::RecentTouchOnlyInput

@@ -1,17 +1,13 @@
 #include "foundations/utilities/FpsStats.h"
 
-#include <cmath>
-
 #include "engine/content/Schema.h"
 #include "engine/text/Text.h"
+#include "foundations/utilities/FrameRate.h"
 
 namespace CoreUtils {
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr float kSmoothing = 0.1F;
-/// The smoothed time stalls just short of a steady one, which would round 30 up to 31.
-constexpr float kRoundingSlack = 0.001F;
 
 }  // namespace
 
@@ -26,8 +22,8 @@ void FpsStats::WhenStarted() {
 }
 
 void FpsStats::EachFrame() {
-  deltaTime += (Time::Delta() - deltaTime) * kSmoothing;
-  fpsText->SetText(fmt::format("FPS: {}", std::ceil(1 / deltaTime - kRoundingSlack)));
+  deltaTime = SmoothFrameTime(deltaTime);
+  fpsText->SetText(fmt::format("FPS: {}", FramesPerSecond(deltaTime)));
 }
 
 }  // namespace CoreUtils

@@ -48,8 +48,9 @@ void WebContentRequester::UnsubscribeOnFail(const WeakOwner& owner) {
 Task<> WebContentRequester::GetRequest(std::string url) {
   const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
   if (!response.Succeeded()) {
-    const char* kind = response.result == HttpResult::ProtocolError ? "HTTP Error" : "Error";
-    Log::Error("{}: {}: {}", Url::LastSegment(url), kind, response.error);
+    const char* kind =
+        response.result == HttpResult::ProtocolError ? ": HTTP Error: " : ": Error: ";
+    Log::Error("{}{}{}", Url::LastSegment(url), kind, response.error);
     _onRequestFail.Emit();
     co_return;
   }

@@ -131,9 +131,10 @@ TEST_F(Behaviours, DevelopersSeeTheBuildAndRestartByADoubleTap) {
   EXPECT_EQ(Scenes::ActiveName(), "Garage");
   const auto build = app.Spawn("{Text: {}, AppBuild: {}}");
   const auto meter = app.Spawn("{Text: {}, FPSMeter: {}}");
+  EXPECT_FALSE(app.Spawn("DebugBehavior: {}")->IsActive());
   Call(meter, "Restart", 3);
   EXPECT_EQ(build->Find<Text>()->GetText(), "ver 1.0.0 (100)");
-  EXPECT_THAT(meter->Find<Text>()->GetText(), testing::MatchesRegex("fps: 6[01]"));
+  EXPECT_EQ(meter->Find<Text>()->GetText(), "fps: 60");
   Call(meter, "Restart", 0.1F);
   Call(meter, "Restart", 0.1F);
   EXPECT_FALSE(meter);
@@ -168,6 +169,18 @@ TEST_F(Behaviours, AGalleryTurnsWithoutEndAndTakesNewPictures) {
   EXPECT_EQ(row.ChildCount(), 3);
   EXPECT_EQ(row.LocalPosition().x, -48);
   EXPECT_FALSE(gallery->Child(1).IsActive());
+}
+
+TEST_F(Behaviours, AScalableGalleryStepsByTheWidthThatItWokeWith) {
+  const auto gallery = OnCanvas(R"(Rect: {size: [600, 200]},
+    SwipeableGallery: {_container: Row, _navigation: Arrows, _isScalable: true,
+      _images: [foundations/kit/buttons#home]},
+    children: {Row: {children: {Picture: {Image: {}}}}, Arrows: {}})");
+  EXPECT_FLOAT_EQ(gallery->Child(0).LocalPosition().x, -600 * 1080 / Screen::Size().y);
+
+  RectTransform::Of(*gallery).SetWidth(10);
+  Call(gallery, "ResetSize", 0);
+  EXPECT_EQ(RectTransform::Of(*gallery).Width(), 600);
 }
 
 }  // namespace

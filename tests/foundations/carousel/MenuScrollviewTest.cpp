@@ -1,3 +1,5 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Playback.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/layout/RectTransform.h"
@@ -109,6 +111,20 @@ TEST_F(Carousel, AnEmptyOneTakesTouchesAndDoesNothing) {
   app.Drag(kMiddle, kMiddle + Vec2(200, 0));
   app.Tap(kMiddle);
   EXPECT_FALSE(carousel->GetNextObjectToCenter());
+}
+
+TEST_F(Carousel, AFarSnapSoundsLongerThanANearOne) {
+  app.Spawn("AudioManager: {}");
+  Build(9);
+  const auto timesPlayed = [](const Ref<AudioClip>& clip) {
+    return Playback::TimesPlayed(clip->Address());
+  };
+  carousel->OnTappedScrollView(items[4], /*moveToAnother=*/true);
+  EXPECT_EQ(Settled(), "5");
+  EXPECT_EQ(timesPlayed(carousel->scrollLongAC), 1);
+
+  app.Tap(items[5]);
+  EXPECT_EQ(timesPlayed(carousel->scrollShortAC), 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(CurtainsTest, ItOpensOnTheOldSceneWhenTheNewOneIsMissing) {
   ExpectOpen(*curtain);
 }
 
-TEST_F(CurtainsTest, AQuickLoadOvertakesTheClosingAndStillEndsOpen) {
+TEST_F(CurtainsTest, AQuickLoadWaitsForTheCurtainToCloseAndEndsOpen) {
   std::vector<std::string> fades;
   curtain->FadeStarted.Subscribe(curtain,
                                  [&](float to) { fades.push_back(fmt::format("to {}", to)); });
@@ -139,6 +139,40 @@ TEST_F(CurtainsTest, BlindsThatCloseAgainWhileOpeningKeepTouchesOut) {
   app.Await(ScreenTransition::Instance()->HideBlinds(1));
   app.Tap(Vec2(300, 300));
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(CurtainsTest, ItCanBlinkWithoutAChangeOrOnlyKeepTouchesOutDuringOne) {
+  curtain->TransitionFadeInOut();
+  app.Advance(0.5F);
+  EXPECT_NEAR(curtain->Alpha(), 1, 0.01);
+  app.Advance(0.6F);
+  ExpectOpen(*curtain);
+
+  curtain->LoadSceneWithTransition("Second", /*transparent=*/true, 1);
+  app.Advance(0.6F);
+  EXPECT_EQ(Scenes::ActiveName(), "Second");
+  EXPECT_EQ(curtain->Alpha(), 0);
+  EXPECT_TRUE(curtain->BlocksInput());
+}
+
+TEST_F(CurtainsTest, ACancelledChangeLoadsNothing) {
+  const CancellationSource cancellation;
+  curtain->LoadSceneWithOperationsAsync("Second", cancellation.Token(), 1);
+  app.Advance(0.1F);
+  cancellation.Cancel();
+  app.Advance(2);
+  EXPECT_EQ(Scenes::ActiveName(), "First");
+  EXPECT_LT(curtain->Alpha(), 1);
+}
+
+TEST_F(CurtainsTest, BlindsThatAreForcedAwayGoAtOnce) {
+  const Ref<ScreenTransition> blinds = ScreenTransition::Instance();
+  blinds->ShowBlindsRoutine(1);
+  app.Advance(0.2F);
+  EXPECT_TRUE(ScreenTransition::IsShown());
+  blinds->ForceToHide();
+  EXPECT_FALSE(ScreenTransition::IsShown());
+  EXPECT_FALSE(blinds->ImageForTransition()->IsActiveAndEnabled());
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ class RecentTouch : public testing::Test {
     app.Step(2);
   }
 
+  MouseState& UseMouse() {
+    const Ref<GameObject> system = app.Spawn("EventSystem: {}");
+    MouseState& mouse = system->Add<InputWithMouse>()->mouse;
+    system->Add<RecentTouchOnlyInputModule>();
+    return mouse;
+  }
+
   static constexpr Vec2 kNowhere{10, 10};
 
   TestApp app;
@@ -110,9 +117,7 @@ TEST_F(RecentTouch, AHeldKeyRepeatsAfterADelay) {
 }
 
 TEST_F(RecentTouch, AMouseWorksWhileNoFingerDoes) {
-  const Ref<GameObject> system = app.Spawn("EventSystem: {}");
-  MouseState& mouse = system->Add<InputWithMouse>()->mouse;
-  system->Add<RecentTouchOnlyInputModule>();
+  MouseState& mouse = UseMouse();
   mouse.position = ScreenSpot(b).Point();
   mouse.buttons[0] = {.wentDown = true};
   app.Step();
@@ -120,6 +125,19 @@ TEST_F(RecentTouch, AMouseWorksWhileNoFingerDoes) {
   mouse.wheel = {0, 1};
   app.Step();
   EXPECT_EQ(b->heard, "down up click wheel ");
+}
+
+TEST_F(RecentTouch, EachMouseButtonHasAPressOfItsOwn) {
+  MouseState& mouse = UseMouse();
+  mouse.position = ScreenSpot(a).Point();
+  mouse.buttons[1] = {.wentDown = true};
+  app.Step();
+  mouse.position = ScreenSpot(b).Point();
+  mouse.buttons[1] = {};
+  mouse.buttons[2] = {.wentDown = true, .wentUp = true};
+  app.Step();
+  EXPECT_EQ(a->heard, "down drag ");
+  EXPECT_EQ(b->heard, "down up click ");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/text/Text.h"
 #include "foundations/utilities/ActionsUtils.h"
 #include "foundations/utilities/BigFileTransfer.h"
+#include "platform/desktop/DesktopLinks.h"
+#include "support/BootGame.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -67,6 +69,26 @@ TEST(MovableObject, FollowsEachSegmentRestsAndStartsAgain) {
   EXPECT_NEAR(bee->Angle(), 90, 0.1);
   app.Advance(0.6F);
   EXPECT_THAT(bee->LocalPosition().x, testing::AllOf(testing::Gt(0), testing::Lt(3)));
+}
+
+TEST(BigFileTransfer, OnlyTheFirstOutlastsItsScene) {
+  TestApp app;
+  UseEmptyScenes({"Next"});
+  const Ref<GameObject> first = app.Spawn("BigFileTransfer: {}");
+  const Ref<GameObject> second = app.Spawn("BigFileTransfer: {}");
+  EXPECT_EQ(*BigFileTransfer::instance, second->Find<BigFileTransfer>());
+  app.LoadScene("Next");
+  EXPECT_EQ(World::FindObject("BigFileTransfer1"), first);
+  EXPECT_FALSE(second);
+}
+
+TEST(OpenUrl, OpensTheLinkThatItsButtonIsWiredTo) {
+  TestApp app;
+  app.Spawn(R"({name: Link, Canvas: {}, EventSystem: {}, Image: {}, OpenUrl: {},
+    Button: {onClick: [OpenUrl.OnUrlButtonPressed: "https://kelvora.example.com/"]}})");
+  app.Tap("Link");
+  EXPECT_THAT(App::Get<platform::DesktopLinks>().Opened(),
+              testing::ElementsAre("https://kelvora.example.com/"));
 }
 
 }  // namespace

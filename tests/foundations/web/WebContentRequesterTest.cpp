@@ -67,4 +67,16 @@ TEST(InternetManager, TellsTheKindOfNetwork) {
   EXPECT_TRUE(InternetManager::IsInternetWorking());
 }
 
+TEST_F(WebContentRequesterTest, AListenerThatHasLeftHearsNothing) {
+  app.Services().Override("/there", Reply::Text("yes"));
+  requester->SendRequest("https://api.kelvora.example/there");
+  requester->SendPostRequest("https://api.kelvora.example/missing", "{}");
+  requester->UnsubscribeOnSuccess(App::Current());
+  requester->UnsubscribeOnFail(App::Current());
+  app.Step(2);
+  EXPECT_TRUE(app.Logged("GET response: yes"));
+  EXPECT_EQ(app.TakeErrors().size(), 1);
+  EXPECT_TRUE(events.empty());
+}
+
 }  // namespace
