@@ -24,7 +24,8 @@ Ref<Asset> ResultOf(const AssetHandle& handle) {
   if (handle.Error()) {
     std::rethrow_exception(handle.Error());
   }
-  throw std::runtime_error("AssetAddress: load returned null, status=" + EnumName(handle.Status()));
+  throw std::runtime_error(
+      fmt::format("AssetAddress: load returned null, status={0}", EnumName(handle.Status())));
 }
 
 /// Releases the handle unless it gives its asset.
@@ -44,8 +45,12 @@ Task<Ref<Asset>> Finish(AssetHandle handle, CancellationToken token) {
 
 Task<Ref<Asset>> AssetAddressHelper::Load(AssetHandle handle, CancellationToken token) {
   const Ref<Asset> asset = co_await Finish(handle, token);
-  (*_handles)[asset].push_back(handle);
+  AddHandle(asset, handle);
   co_return asset;
+}
+
+void AssetAddressHelper::AddHandle(const Ref<Asset>& asset, const AssetHandle& handle) {
+  (*_handles)[asset].push_back(handle);
 }
 
 void AssetAddressHelper::Release(const Ref<Asset>& asset) {

@@ -42,6 +42,8 @@ class AssetAddressHelper {
   }
 
  private:
+  static void AddHandle(const Ref<Asset>& asset, const AssetHandle& handle);
+
   static inline AppLocal<std::unordered_map<Ref<Asset>, std::vector<AssetHandle>>> _handles;
 };
 

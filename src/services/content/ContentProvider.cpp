@@ -16,7 +16,7 @@ Ref<WorldConfig> ContentProvider::GetWorldConfig() const {
       return config;
     }
   }
-  Log::Error("World config by current pack {} not found", EnumName(*Variables::CurrentPack));
+  Log::Error("World config by current pack {0} not found", EnumName(*Variables::CurrentPack));
   return _configs.at(0);
 }
 
@@ -25,7 +25,7 @@ const LevelData& ContentProvider::GetLevelData() const {
   const int id = *Variables::LevelId;
   if (id < 0 || id >= std::ssize(levels)) {
     throw std::out_of_range(
-        fmt::format("Level {} in world {} not found", id, EnumName(*Variables::CurrentPack)));
+        fmt::format("Level {0} in world {1} not found", id, EnumName(*Variables::CurrentPack)));
   }
   return levels[id];
 }

@@ -11,7 +11,7 @@ constexpr std::string_view kCompletePrefix = "MISS_COM_";
 constexpr std::string_view kTotalLevelsKey = "totalLevelsCount";
 
 std::string LevelKey(std::string_view prefix, int levelId, PackType pack) {
-  return fmt::format("{}{}_{}", prefix, levelId, static_cast<int>(pack));
+  return fmt::format("{0}{1}_{2}", prefix, levelId, static_cast<int>(pack));
 }
 
 void MarkCurrentLevel(std::string_view prefix) {

@@ -71,7 +71,7 @@ Task<> MusicTrackService::PlayMusicForState(EnumTypes::State state, WorldType wo
     SoundEventPlayer::PlayMusic(_currentTrack);
     Log::Info("[MusicTrackService] Playing music: {}", _currentTrack->Name());
   } catch (const std::exception& error) {
-    Log::Error("[MusicTrackService] Failed to load or play music track '{}'. Exception: {}",
+    Log::Error("[MusicTrackService] Failed to load or play music track '{0}'. Exception: {1}",
                track->SoundReference.address, error.what());
   }
 }

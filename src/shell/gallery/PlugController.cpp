@@ -12,7 +12,7 @@ void PlugController::Describe(Schema<PlugController>& schema) {
 
 void PlugController::WhenAwake() {
   if (std::ranges::count(Variables::PackPriority, _nextPack) == 0) {
-    Log::Error("Pack {} not found in PackPriority array.", EnumName(_nextPack));
+    Log::Error("Pack {0} not found in PackPriority array.", EnumName(_nextPack));
     return;
   }
   _plug->SetActive(false);

@@ -1,8 +1,6 @@
 #include "shell/game/GameplayState.h"
 
 #include "foundations/curtains/ScreenTransition.h"
-#include "run/context/GameplayContext.h"
-#include "run/finish/FinishSequence.h"
 #include "run/mission/TrackIteration.h"
 #include "run/track/GameplayServicesFactory.h"
 
@@ -16,26 +14,30 @@ constexpr float kBlindsSeconds = 1;
 
 Task<> GameplayState::EnterAsync(CancellationToken token) {
   const auto context = AllServices::Single<GameplayContext>();
-  const GameplayServicesFactory factory(context, _game->ContentProvider);
-  const Ref<ITrackBuilder> trackBuilder = factory.CreateTrackBuilder();
-  const Ref<IParallaxSpawner> parallaxSpawner = factory.CreateParallaxSpawner();
-  const Ref<IFollowingCamera> followingCamera = factory.CreateFollowingCamera();
-  const auto finishSequence = Make<FinishSequence>(context->FinishSettings, followingCamera);
-  finishSequence->Initialize();
+  CreateServices(context);
 
-  AllServices::RegisterSingle<IFollowingCamera>(followingCamera);
-  AllServices::RegisterSingle<FinishSequence>(finishSequence);
-  AllServices::RegisterSingle<MissionSounds>(Make<MissionSounds>(context->MissionSoundsConfig));
-  Keep(finishSequence);
-  Keep(trackBuilder);
-  Keep(parallaxSpawner);
-  Keep(followingCamera);
-
-  co_await trackBuilder->InitializeAsync(token);
+  co_await _trackBuilder->InitializeAsync(token);
   co_await context->PlayersController->InitializeAsync(token);
-  followingCamera->Initialize();
-  co_await parallaxSpawner->InitializeAsync(token);
+  _followingCamera->Initialize();
+  co_await _parallaxSpawner->InitializeAsync(token);
   ScreenTransition::Instance()->HideBlindsRoutine(kBlindsSeconds);
+}
+
+void GameplayState::CreateServices(const Ref<GameplayContext>& context) {
+  const GameplayServicesFactory factory(context, _game->ContentProvider);
+  _trackBuilder = factory.CreateTrackBuilder();
+  _parallaxSpawner = factory.CreateParallaxSpawner();
+  _followingCamera = factory.CreateFollowingCamera();
+  _finishSequence = Make<FinishSequence>(context->FinishSettings, _followingCamera);
+  _finishSequence->Initialize();
+
+  AllServices::RegisterSingle<IFollowingCamera>(_followingCamera);
+  AllServices::RegisterSingle<FinishSequence>(_finishSequence);
+  AllServices::RegisterSingle<MissionSounds>(Make<MissionSounds>(context->MissionSoundsConfig));
+  Keep(_finishSequence);
+  Keep(_trackBuilder);
+  Keep(_parallaxSpawner);
+  Keep(_followingCamera);
 }
 
 Task<> GameplayState::ExitAsync(CancellationToken /*token*/) {

@@ -3,6 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "run/background/IParallaxSpawner.h"
+#include "run/context/GameplayContext.h"
+#include "run/finish/FinishSequence.h"
+#include "run/track/ITrackBuilder.h"
 #include "services/states/IState.h"
 #include "shell/game/Game.h"
 
@@ -18,6 +22,8 @@ class GameplayState : public IState {
   Task<> ExitAsync(CancellationToken token) override;
 
  private:
+  void CreateServices(const Ref<GameplayContext>& context);
+
   /// Holds the service until the exit, which disposes of it.
   template <class Service>
   void Keep(const Ref<Service>& service) {
@@ -25,6 +31,10 @@ class GameplayState : public IState {
   }
 
   Ref<Game> _game;
+  Ref<ITrackBuilder> _trackBuilder;
+  Ref<IParallaxSpawner> _parallaxSpawner;
+  Ref<IFollowingCamera> _followingCamera;
+  Ref<FinishSequence> _finishSequence;
   std::vector<std::function<void()>> _disposables;
 };
 

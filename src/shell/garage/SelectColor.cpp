@@ -28,12 +28,16 @@ void SelectColor::Describe(Schema<SelectColor>& schema) {
   schema.Action("ChanngeColor", &SelectColor::ChanngeColor);
 }
 
-Task<> SelectColor::LoadAsync(CancellationToken token) {
+void SelectColor::WhenAwake() {
+  _colorStrokes = Owner().Find<ColorStrokes>();
+}
+
+Task<> SelectColor::CreateCarAsync(CancellationToken token) {
   const auto content = AllServices::Single<IContentProvider>();
   const Ref<Template> display = co_await content->LoadAssetAsync(content->Cars().at(Car)->GarageCar,
                                                                  ContentScope::Garage, token);
   if (!display) {
-    Log::Error("[SelectColor] Failed to load GarageCar asset for Car ID: {}", Car);
+    Log::Error("[SelectColor] Failed to load GarageCar asset for Car ID: {0}", Car);
     co_return;
   }
   _targetCar = Instantiate(*display, {.parent = _parent});
@@ -58,7 +62,7 @@ Task<> SelectColor::StartAnimAsync(CancellationToken token) {
 
 Task<> SelectColor::ChangeColorAsync(int skin, CancellationToken token) {
   SoundEventPlayer::PlayInterface(_selectSound);
-  Owner().Find<ColorStrokes>()->Active(skin);
+  _colorStrokes->Active(skin);
   co_await ScaleCar(0, kRepaintSeconds, token);
   co_await _targetCar->Find<TransportSkin>()->LoadAsync(skin, token);
   co_await ScaleCar(1, kRepaintSeconds, token);

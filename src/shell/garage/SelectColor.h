@@ -8,13 +8,15 @@ namespace engine {
 class SoundEvent;
 }
 
+class ColorStrokes;
+
 /// One card of the garage: a vehicle on show, which its colour buttons repaint.
 class SelectColor : public Component {
  public:
   static void Describe(Schema<SelectColor>& schema);
 
   /// Fetches the vehicle, and lets it pop up with its colour buttons.
-  Task<> LoadAsync(CancellationToken token);
+  Task<> LoadAsync(CancellationToken token) { return CreateCarAsync(std::move(token)); }
   bool IsLoaded() const { return static_cast<bool>(_targetCar); }
 
   /// Does nothing before the vehicle is there.
@@ -23,7 +25,11 @@ class SelectColor : public Component {
   /// The vehicle's id.
   int Car = 0;
 
+ protected:
+  void WhenAwake() override;
+
  private:
+  Task<> CreateCarAsync(CancellationToken token);
   Task<> StartAnimAsync(CancellationToken token);
   Task<> ChangeColorAsync(int skin, CancellationToken token);
   Task<> ScaleCar(float scale, float seconds, const CancellationToken& token) const;
@@ -35,6 +41,7 @@ class SelectColor : public Component {
   Ref<GameObject> _shadow;
   Ref<SoundEvent> _selectSound;
   std::vector<Ref<GameObject>> _colors;
+  Ref<ColorStrokes> _colorStrokes;
   Ref<GameObject> _targetCar;
   CancellationSource _animation;
 };

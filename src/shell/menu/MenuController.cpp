@@ -49,7 +49,7 @@ void MenuController::Describe(Schema<MenuController>& schema) {
   schema.Field("_getSound", &MenuController::_getSound);
   schema.Field("_openDoorSound", &MenuController::_openDoorSound);
   schema.Field("_additionalScrollSettings", &MenuController::_additionalScrollSettings);
-  schema.Field("parentPageButton", &MenuController::_parentPageButton);
+  schema.Field("parentPageButton", &MenuController::parentPageButton);
   schema.Action("OnForParentsButtonPressed", &MenuController::OnForParentsButtonPressed);
 }
 
@@ -76,7 +76,7 @@ void MenuController::WhenStarted() {
     card->SetPosition(card->Position() + kCardDrop);
   }
 
-  _parentPageButton->SetSiblingIndex(_parentPageButton->Parent()->ChildCount());
+  parentPageButton->SetSiblingIndex(parentPageButton->Parent()->ChildCount());
   SetTouchEnabled(true);
 }
 

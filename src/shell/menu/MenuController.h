@@ -47,7 +47,7 @@ class MenuController : public CoreUtils::CustomScrollView::MenuScrollview {
   Ref<SoundEvent> _getSound;
   Ref<SoundEvent> _openDoorSound;
   AdditionalScrollSettings _additionalScrollSettings;
-  Ref<GameObject> _parentPageButton;
+  Ref<GameObject> parentPageButton;
 };
 
 }  // namespace Kelvora::Trekko::Menu

@@ -124,7 +124,8 @@ Task<> FinishPanel::FillBar(int coins, int total, CancellationToken token) {
   int onBar = coins;
   for (int left = total - coins; left > 0; --left) {
     co_await Yield(Phase::BeforePhysicsStep, token);
-    ShowCoinCount(++onBar);
+    ++onBar;
+    ShowCoinCount(onBar);
     if (onBar >= _maxCoin) {
       onBar -= _maxCoin;
       _getGift = *Variables::Gifts >= 1;

@@ -78,4 +78,15 @@ TEST_F(GameStateMachineTest, AFailedEntryIsLoggedAndItsStateIsStillExited) {
   EXPECT_THAT(steps, ElementsAre("enter Garage", "exit Garage", "enter Common", "run Common"));
 }
 
+TEST_F(GameStateMachineTest, DisposingEndsTheWaitingChangeSilently) {
+  changer.ChangeState(GameStateType::Gameplay);
+  machine->Dispose();
+  app.Advance(2);
+  changer.ChangeState(GameStateType::Gameplay);
+  changer.Dispose();
+  app.Advance(2);
+
+  EXPECT_THAT(steps, ElementsAre("enter Gameplay", "exit Gameplay", "enter Gameplay"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Playback.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/Template.h"
 #include "engine/storage/Preferences.h"
@@ -183,6 +184,27 @@ TEST_F(AlbumTest, LeavingEarlyReturnsEveryLoadAndTheNextVisitGoesOn) {
   app.LoadScene("Atlas");
   app.Advance(7);
   EXPECT_THAT(BigCards(), ElementsAre("card-2: 4"));
+}
+
+TEST_F(AlbumTest, TheGalleryScrollsToTheCardThatIsBeingFilledAndItsBackdropFollows) {
+  Open(41, 40);
+  const float top = Part("Backdrop").LocalPosition().y;
+  app.Advance(3);
+  app.PressBack();
+  app.Step(2);
+  EXPECT_NEAR(RectTransform::Of(Part("Gallery/Rows")).AnchoredPosition().y, 900, 1);
+  EXPECT_GT(Part("Backdrop").LocalPosition().y, top + 1);
+}
+
+TEST_F(AlbumTest, APieceWithoutItsPictureWaitsForTheNextVisitAndBackStillLeadsOut) {
+  ContentFiles::Define(ContentFiles::Resolve(Album::PieceAddress(2)), "{}");
+  Open(2, 0);
+  app.Advance(4);
+  EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(SaveProfil::LoadCardAnim(), 0);
+
+  app.Tap("Safe/Back");
+  EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
 }
 
 }  // namespace

@@ -111,4 +111,10 @@ TEST_F(Gallery, CannotStartWithoutTheForest) {
   EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Forest")));
 }
 
+TEST_F(Gallery, ThePlugGoesOnceItsWorldIsInTheGame) {
+  const auto plugged =
+      app.Spawn("{PlugController: {_plug: Plug, _nextPack: Space}, children: {Plug: {}}}");
+  EXPECT_FALSE(plugged->Child(0).IsActive());
+}
+
 }  // namespace

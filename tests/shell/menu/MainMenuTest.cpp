@@ -96,4 +96,20 @@ TEST_F(MainMenu, KeepsItsButtonsClearOfTheCardsAndOfACutOut) {
   }
 }
 
+TEST_F(MainMenu, ATitleFadesAndTiltsWithItsDistanceAndTellsOfEachCrossing) {
+  const Ref<GameObject> card = app.Spawn(R"(
+    MovingWorld: {_text: Title, _spriteRenderer: Title,
+      OnCenter: ["Mark:SetActive": true], OnInTheSide: ["Mark:SetActive": false]}
+    position: [3, 0]
+    children: {Title: {Text: {}}, Mark: {active: false}})");
+  app.Step();
+  EXPECT_FLOAT_EQ(card->FindInChildren<Text>()->Alpha(), 0.5F);
+  EXPECT_NEAR(card->FindChild("Title")->Angle(), -45, 0.01);
+  EXPECT_TRUE(card->FindChild("Mark")->IsActive());
+
+  card->SetPosition(Vec2(-6.1F, 0));
+  app.Step();
+  EXPECT_FALSE(card->FindChild("Mark")->IsActive());
+}
+
 }  // namespace

@@ -208,4 +208,13 @@ TEST(RewardPanelInARun, RestartsTheLevelOnceAndAnswersTheBackKey) {
   EXPECT_FALSE(Playback::IsPlaying("sounds/reward/bar"));
 }
 
+TEST_F(RewardPanelTest, SixFireworksGoOffAndTheReviewIsAskedForOnlyWithTheButtons) {
+  Open(0, 150, 0);
+  TapGift();
+  EXPECT_FALSE(app.Logged("[ShowRateUsPopup]"));
+  ASSERT_TRUE(app.AdvanceUntil([] { return Shows("Next"); }));
+  EXPECT_TRUE(app.Logged("[ShowRateUsPopup] Conditions met (TotalLevels: 1)"));
+  EXPECT_EQ(Playback::TimesPlayed("sounds/reward/firework"), 6);
+}
+
 }  // namespace
