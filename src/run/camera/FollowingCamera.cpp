@@ -37,7 +37,7 @@ void FollowingCamera::Initialize() {
 void FollowingCamera::ShowObject(const Ref<GameObject>& /*targetObject*/, float time,
                                  bool /*scaleCamera*/) {
   _followPlayer = true;
-  _framing.Kill();
+  _seq.Kill();
   TweenOffset(0, time, Ease::InOutSine);
 }
 
@@ -46,8 +46,8 @@ void FollowingCamera::ShowMission(const Ref<GameObject>& target, float time, boo
   const Vec2 focus = target->Position();
   const float x = alignRight ? focus.x - size * Screen::Aspect() : focus.x;
   _followPlayer = false;
-  _framing.Kill();
-  _framing = Tweens::Move(_camera->Owner(), Vec3(x, WithinBand(focus.y, size), kCameraZ), time);
+  _seq.Kill();
+  _seq = Tweens::Move(_camera->Owner(), Vec3(x, WithinBand(focus.y, size), kCameraZ), time);
   Tweens::Property(*_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, time);
 }
 

@@ -33,7 +33,7 @@ class FollowingCamera : public Object, public IFollowingCamera {
   Ref<CameraSettings> _settings;
   Ref<RigidBody> _carRigidbody;
   CancellationSource _cts;
-  Tween _framing;
+  Tween _seq;  ///< The move of the last `ShowMission`.
   Tween _offsetTween;
   bool _followPlayer = false;
   bool _isDebugPaused = false;

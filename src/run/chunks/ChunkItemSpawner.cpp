@@ -8,9 +8,9 @@
 namespace Kelvora::Trekko::LevelGeneration {
 namespace {
 
-constexpr float kSpawnDistance = 2.5F;
+constexpr float _spawnDistance = 2.5F;
 constexpr Vec2 kAboveRoad{0, 0.7F};
-constexpr Vec2 kAboveCoin{0, kSpawnDistance};
+constexpr Vec2 kAboveCoin{0, _spawnDistance};
 /// The row stops this many places short of the road's end.
 constexpr int kEmptyPlacesAtEnd = 2;
 /// After one coin in this many, the next few get a second coin above them.
@@ -21,16 +21,16 @@ constexpr int kStacksInARow = 2;
 std::vector<Vec2> PlacesAlong(const std::vector<Vec2>& road) {
   std::vector<Vec2> places;
   float travelled = 0;
-  float next = kSpawnDistance / 2;
+  float next = _spawnDistance / 2;
   for (std::size_t index = 1; index < road.size(); ++index) {
     const float end = travelled + glm::distance(road[index - 1], road[index]);
     while (next <= end) {
       places.push_back(Lerp(road[index - 1], road[index], InverseLerp(travelled, end, next)));
-      next += kSpawnDistance;
+      next += _spawnDistance;
     }
     travelled = end;
   }
-  places.resize(std::max(static_cast<int>(travelled / kSpawnDistance) - kEmptyPlacesAtEnd, 0));
+  places.resize(std::max(static_cast<int>(travelled / _spawnDistance) - kEmptyPlacesAtEnd, 0));
   return places;
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr float kHidePosition = -380;
-constexpr float kShowPosition = -220;
-constexpr float kAnimationDuration = 1;
+constexpr float s_hidePosition = -380;
+constexpr float s_showPosition = -220;
+constexpr float s_animationDuration = 1;
 
 }  // namespace
 
@@ -37,8 +37,8 @@ void GasAndPedalUI::Hide() {
 
 Tween GasAndPedalUI::ToggleState(bool show) {
   _slide.Kill();
-  _slide = Tweens::AnchoredMoveY(RectTransform::Of(Owner()), show ? kShowPosition : kHidePosition,
-                                 kAnimationDuration);
+  _slide = Tweens::AnchoredMoveY(RectTransform::Of(Owner()), show ? s_showPosition : s_hidePosition,
+                                 s_animationDuration);
   return _slide;
 }
 

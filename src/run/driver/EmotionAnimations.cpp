@@ -1,9 +1,12 @@
 #include "run/driver/EmotionAnimations.h"
 
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "foundations/behaviours/SkeletonAnimationExtension.h"
 #include "run/driver/EmotionSound.h"
 
 namespace {
+
+using CoreUtils::CustomSkeletonAnimationExtension::SkeletonAnimationExtension;
 
 constexpr int kFinishTrack = 0;
 constexpr int kEmotionTrack = 1;
@@ -79,5 +82,5 @@ Task<> EmotionAnimations::PlayAnimAsync(std::string name, CancellationToken toke
 
 Task<> EmotionAnimations::ComeToFrontAsync(Ref<FinishSettings> settings, CancellationToken token) {
   co_await Delay(settings->CharacterSortingChangeDelay, token);
-  _skeletonAnimation->SetSortingOrder(settings->CharacterSortingOrder);
+  SkeletonAnimationExtension::SetSortingOrder(_skeletonAnimation, settings->CharacterSortingOrder);
 }

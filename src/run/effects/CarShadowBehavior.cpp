@@ -42,7 +42,7 @@ void CarShadowBehavior::WhenTriggerEntered(Collider& other) {
   }
   ++_contactsCount;
   if (_contactsCount == 1) {
-    ShowShadow();
+    ShowShadowAsync(DestroyToken());
   }
 }
 
@@ -64,9 +64,9 @@ void CarShadowBehavior::ApplyWorldSpecificColor() {
   }
 }
 
-void CarShadowBehavior::ShowShadow() {
+Task<> CarShadowBehavior::ShowShadowAsync(CancellationToken token) {
   _renderer->SetEnabled(true);
-  FadeTo(_maxAlpha, _initialScale, Ease::OutSine);
+  co_await FadeTo(_maxAlpha, _initialScale, Ease::OutSine).Done(token);
 }
 
 Task<> CarShadowBehavior::HideShadowAsync(CancellationToken token) {

@@ -31,7 +31,7 @@ class CarShadowBehavior : public Component {
 
  private:
   void ApplyWorldSpecificColor();
-  void ShowShadow();
+  Task<> ShowShadowAsync(CancellationToken token);
   Task<> HideShadowAsync(CancellationToken token);
   /// Replaces a fade that is still running.
   Tween FadeTo(float alpha, Vec3 scale, Ease ease) const;

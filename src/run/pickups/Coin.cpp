@@ -9,8 +9,8 @@
 namespace {
 
 /// At normal speed the shrinking would take this many seconds, and the flight to a magnet one.
-constexpr float kDefaultScaleDenominator = 0.3F;
-constexpr float kAnimationSpeed = 2;
+constexpr float DefaultScaleDenominator = 0.3F;
+constexpr float AnimationSpeed = 2;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void Coin::Function() {
 Routine Coin::Disappearance() {
   Function();
   float scale = Owner().LocalScale().x;
-  const float shrinkRate = scale / kDefaultScaleDenominator * kAnimationSpeed;
+  const float shrinkRate = scale / DefaultScaleDenominator * AnimationSpeed;
   while (scale > 0) {
     scale = std::max(scale - shrinkRate * Time::Delta(), 0.0F);
     Owner().SetLocalScale(scale);
@@ -68,8 +68,9 @@ Routine Coin::Disappearance() {
 
 Routine Coin::GetCloser(Ref<GameObject> magnet) {
   const Vec3 start = Owner().Position();
-  for (float progress = 0; progress < 1 && magnet;) {
-    progress += kAnimationSpeed * Time::Delta();
+  float progress = 0;
+  while (progress < 1 && magnet) {
+    progress += AnimationSpeed * Time::Delta();
     Owner().SetPosition(Lerp(start, magnet->Position(), progress));
     co_await NextFrame();
   }

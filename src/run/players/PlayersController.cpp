@@ -22,6 +22,10 @@ void PlayersController::Describe(Schema<PlayersController>& schema) {
 
 Task<> PlayersController::InitializeAsync(CancellationToken token) {
   co_await CreateCarAsync(token);
+  Configure();
+}
+
+void PlayersController::Configure() {
   BagForPlayer = _bagForPlayer;
   PlaceCar(kStartPosition);
 }

@@ -17,6 +17,7 @@ class PlayersController : public Component {
 
  private:
   Task<> CreateCarAsync(CancellationToken token);
+  void Configure();
   void PlaceCar(Vec3 position);
   void BagSetParent();
 

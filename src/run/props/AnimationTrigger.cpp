@@ -8,6 +8,15 @@
 
 namespace Kelvora::Trekko::Animation {
 
+namespace {
+
+/// Cancelled when another animation takes the entry's place first.
+Task<> WaitForAnimationComplete(TrackEntry& entry, const CancellationToken& token) {
+  return UntilDone(entry.Completion(), token);
+}
+
+}  // namespace
+
 void AnimationData::Describe(Schema<AnimationData>& schema) {
   schema.Field("AnimationName", &AnimationData::AnimationName);
   schema.Field("Loop", &AnimationData::Loop);
@@ -53,7 +62,7 @@ Task<> AnimationTrigger::PlaySequenceAsync(CancellationToken token) {
   for (const AnimationData& step : _actionSequence) {
     const Ref<TrackEntry> entry = _animation->SetAnimation(0, step.AnimationName, step.Loop);
     if (!step.Loop) {
-      co_await UntilDone(entry->Completion(), token);
+      co_await WaitForAnimationComplete(*entry, token);
     }
   }
 }

@@ -13,6 +13,7 @@ namespace Kelvora::Trekko::LevelGeneration {
 LevelGenerator::LevelGenerator(Ref<GameplayContext> context, Ref<IContentProvider> contentProvider)
     : _context(std::move(context)),
       _gameplayConfig(_context->GameplayConfig),
+      _spawnParent(_context->TracksParent),
       _contentProvider(std::move(contentProvider)) {}
 
 Task<> LevelGenerator::InitializeAsync(CancellationToken token) {
@@ -22,6 +23,7 @@ Task<> LevelGenerator::InitializeAsync(CancellationToken token) {
   _sessionLogic->PlanUntilMissionItem();
   PublishMissionItemPosition();
 
+  _generationDistance = static_cast<float>(_gameplayConfig->ChunksAhead) * kChunkWidth;
   const Task<> streaming = StreamAsync(_spawningCts.Token());
   GameState::Instance->OnAllItemsCollected.Subscribe(this, &LevelGenerator::SetMission);
   co_await WaitUntil([&] { return _activeChunks.size() > 1 || streaming.IsDone(); }, token);
@@ -40,9 +42,8 @@ void LevelGenerator::Dispose() {
 }
 
 Task<> LevelGenerator::StreamAsync(CancellationToken token) {
-  const float generationDistance = static_cast<float>(_gameplayConfig->ChunksAhead) * kChunkWidth;
   while (true) {
-    if (_currentEndPosition.x < View().Centre().x + generationDistance) {
+    if (_currentEndPosition.x < View().Centre().x + _generationDistance) {
       co_await PlaceAsync(_sessionLogic->GetNextSettings(), token);
       const float behind = View().Centre().x - kChunkWidth;
       ReleaseIf([behind](const Chunk& chunk) { return chunk.AnchorEnd->Position().x < behind; });
@@ -53,7 +54,7 @@ Task<> LevelGenerator::StreamAsync(CancellationToken token) {
 
 Task<Ref<Chunk>> LevelGenerator::PlaceAsync(SpawnSettings settings, CancellationToken token) {
   const Ref<GameObject> instance = co_await AssetAddressHelper::InstantiateTemplateAsync(
-      settings.Chunk.Asset, _currentEndPosition, Quat(), _context->TracksParent, token);
+      settings.Chunk.Asset, _currentEndPosition, Quat(), _spawnParent, token);
   const Ref<Chunk> chunk = instance->Find<Chunk>();
   const Ref<ChunkItemSpawner> spawner = instance->Find<ChunkItemSpawner>();
   if (!chunk || !spawner) {
@@ -107,7 +108,7 @@ Task<> LevelGenerator::BuildEndAsync(CancellationToken token) {
 
 void LevelGenerator::BuildMission(Vec3 position) const {
   position.x += Way::PositionX->front();
-  Instantiate(*_context->Mission, {.parent = _context->TracksParent})->SetLocalPosition(position);
+  Instantiate(*_context->Mission, {.parent = _spawnParent})->SetLocalPosition(position);
   Way::MovePoint(0);
 }
 

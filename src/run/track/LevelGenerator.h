@@ -38,11 +38,13 @@ class LevelGenerator : public Object, public ITrackBuilder {
 
   Ref<GameplayContext> _context;
   Ref<GameplayConfig> _gameplayConfig;
+  Ref<GameObject> _spawnParent;
   Ref<IContentProvider> _contentProvider;
   Ref<BiomeConfig> _biomeConfig;
   CancellationSource _spawningCts;
   CancellationSource _cts;
   std::unique_ptr<ChunkProvider> _sessionLogic;
+  float _generationDistance = 0;  ///< Units ahead of the camera.
   Vec3 _currentEndPosition = kTrackStart;
   std::vector<ActiveChunk> _activeChunks;  ///< From left to right.
 };

@@ -22,7 +22,8 @@ class DriveCar : public Component, public IDrivenVehicle {
 
   /// The speed step. It has no bounds; beyond the table it means the nearest end.
   int Number() const { return _number; }
-  float SpeedAt(int step) const { return _speeds.at(Clamp(step, 0, MaxSpeedLevels - 1)); }
+  const std::array<float, MaxSpeedLevels>& Speeds() const { return _speeds; }
+  float SpeedAt(int step) const { return Speeds().at(Clamp(step, 0, MaxSpeedLevels - 1)); }
   /// What the pedal adds.
   int MaxSpeed() const { return _maxSpeed; }
   bool CanLoop() const { return _rb->Velocity().y < MaxVelocityForLoop; }

@@ -34,11 +34,11 @@ void Jump::JumpS() {
     return;
   }
   SetJumping(true);
-  if (!_isDriven) {
+  if (!_driveCar) {
     return;
   }
   EmotionAnimations::Request(Emotion::kFun);
-  Owner().Find<SoundController>()->PlayJumpSound();
+  _soundController->PlayJumpSound();
   for (const Ref<RigidBody>& body : _rigidbody) {
     body->AddForce({0, _forceJump});
   }
@@ -64,14 +64,15 @@ void Jump::Alignment() const {
 }
 
 void Jump::PlayLanding() const {
-  Owner().Find<SoundController>()->PlayLandingSound();
+  _soundController->PlayLandingSound();
 }
 
 void Jump::WhenStarted() {
   for (int step = 0; step < kForceSteps; ++step) {
     _forcesJump.push_back(_forceJump + static_cast<float>(step) * kForceIncrement);
   }
-  _isDriven = static_cast<bool>(Owner().Find<DriveCar>());
+  _driveCar = Owner().Find<DriveCar>();
+  _soundController = Owner().Find<SoundController>();
 }
 
 void Jump::WhenEnabled() {
@@ -96,6 +97,6 @@ void Jump::EachFrame() {
 }
 
 bool Jump::IsClimbingTooHigh() const {
-  return _isDriven && IsFlying() && Owner().Position().y > _maxJump &&
+  return _driveCar && IsFlying() && Owner().Position().y > _maxJump &&
          _rigidbody.at(0)->Velocity().y > 0;
 }

@@ -8,6 +8,12 @@ namespace engine {
 class RigidBody;
 }
 
+namespace Kelvora::Trekko::Gameplay::Transport {
+class SoundController;
+}
+
+class DriveCar;
+
 /// Makes the vehicle jump, and knows whether it is in the air.
 class Jump : public Component {
  public:
@@ -56,6 +62,7 @@ class Jump : public Component {
   int _number = 0;
   bool _jump = false;
   double _airborneStartTime = -kInfinity;
-  /// Without a `DriveCar`, only the state is kept.
-  bool _isDriven = false;
+  /// Without one, only the state is kept.
+  Ref<DriveCar> _driveCar;
+  Ref<Kelvora::Trekko::Gameplay::Transport::SoundController> _soundController;
 };

@@ -13,11 +13,12 @@ void SpeedUp::SpeedChange(bool pressed) const {
   if (Stop) {
     return;
   }
-  const Ref<DriveCar> car = Owner().Find<DriveCar>();
-  const int extra = pressed ? car->MaxSpeed() : 0;
-  car->DriveWheels(car->SpeedAt(car->Number()) + static_cast<float>(extra), kPedalTorque);
+  const int extra = pressed ? _driveCar->MaxSpeed() : 0;
+  const float speed = _driveCar->SpeedAt(_driveCar->Number()) + static_cast<float>(extra);
+  _driveCar->DriveWheels(speed, kPedalTorque);
 }
 
 void SpeedUp::WhenStarted() {
+  _driveCar = Owner().Find<DriveCar>();
   Accelerator::Instance->OnStatePedal.Subscribe(this, &SpeedUp::SpeedChange);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Scripting.h"
 
+class DriveCar;
+
 /// Gives the `DriveCar` beside it its extra speed while the pedal is held.
 class SpeedUp : public Component {
  public:
@@ -12,4 +14,7 @@ class SpeedUp : public Component {
 
  protected:
   void WhenStarted() override;
+
+ private:
+  Ref<DriveCar> _driveCar;
 };

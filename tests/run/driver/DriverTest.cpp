@@ -1,3 +1,4 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "run/DriveTest.h"
 #include "run/players/PlayersController.h"
@@ -48,6 +49,19 @@ TEST_F(DriverTest, ComesBackWithTheVehicleAndCheers) {
   EXPECT_EQ(Driver().LocalScale(), Vec3(1));
   EXPECT_EQ(Playback::TimesPlayed("sounds/driver/whee"), 1);
   EXPECT_NEAR(Car().Position().x, -10, 5);
+}
+
+TEST_F(DriverTest, ATunnelThatOnlyTheDriverReachesEchoesAndSurprisesWithoutAWord) {
+  StartRun();
+  const Ref<GameObject> roof =
+      app.Spawn("{tag: Tunnel, BoxCollider: {size: [2, 1], trigger: true}}");
+  roof->SetPosition(Vec2(Car().Position().x + 4, 3));
+  const Ref<BoxCollider> reach = Driver().Add<BoxCollider>();
+  reach->SetSize({1, 5});
+  reach->SetTrigger(true);
+  ASSERT_TRUE(app.AdvanceUntil([] { return Emotion() == "car-fun"; }, 1));
+  EXPECT_EQ(Playback::TimesPlayed("sounds/run/tunnel"), 1);
+  EXPECT_EQ(Playback::TimesPlayed("sounds/driver/whee"), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/content/AssetHandle.h"
 #include "engine/content/Scenes.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "run/DriveTest.h"
 #include "run/finish/FinishSequence.h"
+#include "run/players/SittingNuro.h"
 #include "services/progress/Variables.h"
 #include "services/sounds/MissionSounds.h"
 #include "shell/navigation/SceneLoader.h"
@@ -97,6 +99,20 @@ TEST_F(FinishTest, ARunMayBeLeftAtAnyMomentOfItsLoading) {
     EXPECT_FALSE(CommonCamera::Car) << frames;
     EXPECT_FALSE(AllServices::Single<FinishSequence>()) << frames;
   }
+}
+
+TEST_F(FinishTest, TheFansCheerAndTheDriverComesToTheFront) {
+  DriveToTheLine();
+  const Ref<SkeletonAnimation> fan = World::FindObject("Fan1")->FindInChildren<SkeletonAnimation>();
+  std::vector<std::string> shown;
+  ASSERT_TRUE(app.AdvanceUntil([&] {
+    if (shown.empty() || shown.back() != fan->Current(1)->Name()) {
+      shown.push_back(fan->Current(1)->Name());
+    }
+    return handOvers > 0;
+  }));
+  EXPECT_THAT(shown, testing::ElementsAre("want", "happy", "dance"));
+  EXPECT_EQ(SittingNuro::Instance->Nuro()->Find<SkeletonAnimation>()->SortingOrder(), 25);
 }
 
 }  // namespace

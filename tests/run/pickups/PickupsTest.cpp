@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Playback.h"
+#include "engine/content/Assets.h"
 #include "engine/core/World.h"
 #include "run/camera/CommonCamera.h"
 #include "run/chunks/ChunkItemSpawner.h"
@@ -104,6 +105,34 @@ TEST_F(PickupsTest, FormationsAndLooseThingsGoWhenTheCameraHasLeftThemBehind) {
     app.Step(2);
   }
   EXPECT_FALSE(World::Find<Coin>() || World::FindObjectWithTag("Loose"));
+}
+
+TEST_F(PickupsTest, ThePoolIgnoresASecondReturnAndSkipsWhatWasDestroyed) {
+  const Ref<GameObject> place = app.Spawn("name: Place");
+  const auto pool = Make<ObjectPool<Coin>>(Assets::Load<Template>("run/pickups/coin"), place);
+  const Ref<Coin> first = pool->Get(place);
+  first->ReturnToPool();
+  first->ReturnToPool();
+  EXPECT_EQ(pool->Get(place), first);
+  const Ref<Coin> second = pool->Get(place);
+  EXPECT_NE(second, first);
+
+  first->ReturnToPool();
+  second->ReturnToPool();
+  second->Owner().DestroyNow();
+  EXPECT_EQ(pool->Get(place), first);
+
+  first->ReturnToPool();
+  pool->Dispose();
+  EXPECT_NE(pool->Get(place), first);
+}
+
+TEST_F(PickupsTest, AFormationMayBeLaidOutWithMarkers) {
+  app.Spawn(R"(
+    ItemGroup: {_onValidate: true, _coin: [A, B]}
+    children: {A: {position: [1, 0.7]}, B: {position: [4, 0.7]}})");
+  app.Step();
+  EXPECT_THAT(Row<Coin>(), testing::ElementsAre(1, 4));
 }
 
 }  // namespace

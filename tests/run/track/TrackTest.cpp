@@ -1,4 +1,5 @@
 #include "engine/audio/Playback.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Enum.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
@@ -156,6 +157,16 @@ TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {
   EXPECT_EQ(endings, 1);
   EXPECT_NEAR(chunk->ToLocal(flyer->Owner().Position()).x, 35.5F, 0.5F);
   EXPECT_NEAR(flyer->Owner().FindChild("Upright")->LocalToWorld().x.x, 1, 0.05F);
+}
+
+TEST_F(TrackTest, AStartChunkThatIsNoChunkFailsTheRunAndSaysSo) {
+  ContentFiles::Define("plank", "name: Plank");
+  AllServices::Single<IContentProvider>()->GetWorldConfig()->Biome->StartChunk.Asset = {"plank"};
+  app.LoadScene("Gameplay");
+  app.Advance(1);
+  EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("plank needs a Chunk")));
+  EXPECT_FALSE(World::FindObject("Plank"));
+  EXPECT_FALSE(CommonCamera::Car);
 }
 
 }  // namespace

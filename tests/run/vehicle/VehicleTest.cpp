@@ -140,4 +140,22 @@ TEST_F(VehicleTest, AVehicleThatDoesNotExistCountsAsTheFirst) {
   EXPECT_EQ(Car().Name(), "roadster");
 }
 
+TEST_F(VehicleTest, TheColliderAtTheDriversPlaceHearsTunnelsButNoBumps) {
+  StartRun();
+  app.Spawn(R"(
+    tag: Player
+    position: [0, 100]
+    Jump: {}
+    RigidBody: kinematic
+    BoxCollider: {size: 1}
+    Triger: {_vehicleObject: ., _nuro: true})");
+  for (const char* tag : {"Ground", "Tunnel"}) {
+    app.Spawn(fmt::format(
+        "{{tag: {}, position: [0, 100], BoxCollider: {{size: 1, trigger: true}}}}", tag));
+  }
+  app.Step(5);
+  EXPECT_EQ(Playback::TimesPlayed("sounds/run/impact"), 0);
+  EXPECT_EQ(Playback::TimesPlayed("sounds/run/tunnel"), 1);
+}
+
 }  // namespace

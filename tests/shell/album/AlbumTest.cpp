@@ -2,7 +2,6 @@
 
 #include "engine/audio/Playback.h"
 #include "engine/content/Assets.h"
-#include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/Template.h"
 #include "engine/storage/Preferences.h"
@@ -197,11 +196,14 @@ TEST_F(AlbumTest, TheGalleryScrollsToTheCardThatIsBeingFilledAndItsBackdropFollo
 }
 
 TEST_F(AlbumTest, APieceWithoutItsPictureWaitsForTheNextVisitAndBackStillLeadsOut) {
-  ContentFiles::Define(ContentFiles::Resolve(Album::PieceAddress(2)), "{}");
-  Open(2, 0);
+  Open(160, 159);
+  // A copy starts afresh, and there is no piece 161.
+  Preferences::SetInt("CARD", 161);
+  Instantiate(Part("Delivery/Details"), {.parent = Part("Delivery")});
+  Part("Delivery/Details").DestroyNow();
   app.Advance(4);
-  EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
-  EXPECT_EQ(SaveProfil::LoadCardAnim(), 0);
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr("161")));
+  EXPECT_EQ(SaveProfil::LoadCardAnim(), 159);
 
   app.Tap("Safe/Back");
   EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
