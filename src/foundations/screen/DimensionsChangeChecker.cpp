@@ -20,7 +20,7 @@ void DimensionsChangeChecker::WhenResized() {
     return;
   }
   _lastScreenChangeCalculationTime = Time::Now();
-  Log::Info("Window dimensions changed to {}x{}", Screen::Width(), Screen::Height());
+  Log::Info("Window dimensions changed to {0}x{1}", Screen::Width(), Screen::Height());
   _onDimensionsChange.Emit();
 }
 

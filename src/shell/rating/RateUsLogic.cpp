@@ -21,7 +21,7 @@ void RateUsLogic::CheckAndShow() {
   if (!IsPromptDue(levels)) {
     return;
   }
-  Log::Info("[ShowRateUsPopup] Conditions met (TotalLevels: {}). Attempting to show popup.",
+  Log::Info("[ShowRateUsPopup] Conditions met (TotalLevels: {0}). Attempting to show popup.",
             levels);
   if (RateUs::instance) {
     RateUs::instance->ShowRateUsPopup(false);

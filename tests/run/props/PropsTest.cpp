@@ -52,6 +52,7 @@ TEST_F(PropsTest, ACharacterPerformsOnceAndDoesNotWaitForALoopingStep) {
     AnimationTrigger: {_trigger: ., _animation: ., _idle: idle,
       _actionSequence: [happy, {AnimationName: dance, Loop: true}, {AnimationName: idle, Loop: true}]})");
   const auto shown = [&] { return rabbit->Find<SkeletonAnimation>()->Current(0)->Name(); };
+  app.Step();
   Visit("tag: Player");
   EXPECT_TRUE(app.Logged("Object Rabbit has no sound"));
   EXPECT_EQ(shown(), "happy");
