@@ -12,11 +12,10 @@ inline engine::Json TextOrNull(const std::string& text) {
 }
 
 /// Throws JsonError for anything else, null included.
-inline const engine::Json& RequireObject(const engine::Json& json) {
+inline void RequireObject(const engine::Json& json) {
   if (!json.IsObject()) {
     throw engine::JsonError("A JSON object was expected");
   }
-  return json;
 }
 
 }  // namespace Kelvora::MMP
