@@ -16,8 +16,10 @@ import time
 
 FRAMES_PER_SECOND = 60
 MOST_FRAMES = 90 * FRAMES_PER_SECOND
-# Most kills wait for progress to be made and come soon after, when it is on its way to the disk.
-SHARE_AFTER_PROGRESS = 0.7
+# Many kills wait for one kind of progress and come soon after, when it is on its way to the disk.
+SHARE_AFTER_PROGRESS = 0.5
+KINDS_OF_PROGRESS = ["vehicle", "colours", "coins"]
+MOST_FRAMES_WAITED = 300 * FRAMES_PER_SECOND
 MOST_FRAMES_AFTER_PROGRESS = 75
 MOST_SECONDS_AFTER_LINE = 0.1
 
@@ -31,9 +33,10 @@ def play_and_kill(program, folder, dice, at_menu=False):
     command = [program, "--monkey", "600", "--journal", "--data-dir", folder]
     command += ["--seed", str(dice.randrange(1_000_000))]
     frames_left = 0 if at_menu else dice.randrange(MOST_FRAMES)
-    frames_after_progress = None
+    awaited = None
     if dice.random() < SHARE_AFTER_PROGRESS and not at_menu:
-        frames_left, frames_after_progress = MOST_FRAMES, dice.randrange(MOST_FRAMES_AFTER_PROGRESS)
+        frames_left, awaited = MOST_FRAMES_WAITED, dice.choice(KINDS_OF_PROGRESS)
+    frames_after_progress = dice.randrange(MOST_FRAMES_AFTER_PROGRESS)
 
     journal = []
     deadline = None
@@ -48,7 +51,7 @@ def play_and_kill(program, folder, dice, at_menu=False):
                     deadline = entry["frame"] + frames_left
                 if deadline is None:
                     continue
-                if frames_after_progress is not None and entry["progress"] != journal[0]["progress"]:
+                if awaited and entry["progress"][awaited] != journal[0]["progress"][awaited]:
                     deadline = min(deadline, entry["frame"] + frames_after_progress)
                 if entry["frame"] >= deadline:
                     time.sleep(dice.uniform(0, MOST_SECONDS_AFTER_LINE))
@@ -79,7 +82,7 @@ def run(program, kills, dice):
                 raise Fault(f"kill {kill}: it had {before[-1]}, and starts with {restored}")
             with_progress += before[0]["progress"] != before[-1]["progress"]
             before = after
-    print(f"Survived {kills} kills, {with_progress} of them after new progress; ends with {restored}")
+    print(f"Survived {kills} kills, {with_progress} after new progress. It ends with {restored}")
 
 
 def main():

@@ -2,7 +2,6 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -36,7 +35,6 @@ void Play(LaunchOptions options, const std::string& scene) {
   if (options.app.dataFolder.empty()) {
     options.app.dataFolder = platform::DeviceOptions::DefaultDataFolder();
   }
-  std::filesystem::create_directories(options.app.dataFolder);
   options.app.contentFolders = ContentFolders();
   options.app.seed = std::random_device()();
 

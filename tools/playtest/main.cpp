@@ -104,7 +104,6 @@ bool Run(const std::vector<std::string>& arguments) {
   }
   options.launch.device.offline |=
       options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
-  std::filesystem::create_directories(app.dataFolder);
   app.contentFolders = ContentFolders();
   app.seed = options.play.seed;
   app.lockstep = true;

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kDraftPrefix = ".draft-";
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code error) {
   throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
 }
@@ -30,7 +32,7 @@ class Draft {
  public:
   explicit Draft(fs::path target)
       : _target(std::move(target)),
-        _name((_target.parent_path() / ".draft-XXXXXX").string()),
+        _name((_target.parent_path() / kDraftPrefix).concat("XXXXXX").string()),
         _descriptor(mkstemp(_name.data())) {
     Check(_descriptor >= 0);
   }
@@ -129,6 +131,17 @@ bool Files::Delete(const Path& path) {
   std::error_code error;
   fs::remove_all(path, error);
   return !error;
+}
+
+void Files::DeleteDrafts(const Path& folder) {
+  for (const Path& path : List(folder)) {
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(path, ignored))) {
+      DeleteDrafts(path);
+    } else if (path.filename().string().starts_with(kDraftPrefix)) {
+      Delete(path);
+    }
+  }
 }
 
 void Files::CreateFolder(const Path& folder) {

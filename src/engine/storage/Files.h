@@ -47,6 +47,9 @@ class Files {
   static bool Delete(const Path& path);
   static Task<bool> DeleteAsync(Path path);
 
+  /// Removes, at any depth, what writes have left behind when their process was killed.
+  static void DeleteDrafts(const Path& folder);
+
   /// Creates the folder and its parents where missing. Throws FileError.
   static void CreateFolder(const Path& folder);
 

@@ -160,12 +160,17 @@ void ForParentsController::OnSystemBackButtonClick() {
 }
 
 void ForParentsController::OnBackButtonClick() {
+  // By a second press the curtain's previous scene is this one, and the way back would lead here.
+  if (_isLeaving) {
+    return;
+  }
   ResetOnClose();
   const Ref<SceneTransition> curtain = SceneTransition::_instance();
   if (curtain->previouSceneName.empty()) {
     Log::Info("THERE IS NO =SceneTransition._instance.previouSceneName=");
     return;
   }
+  _isLeaving = true;
   curtain->LoadSceneAsyncWithTransition(curtain->previouSceneName, kLeaveSeconds);
 }
 

@@ -92,6 +92,7 @@ class ForParentsController : public Component {
   /// Those that are still to be read from the cache, and to be downloaded.
   std::vector<Ref<ImageData>> _localImages;
   std::vector<Ref<ImageData>> _webImages;
+  bool _isLeaving = false;
 };
 
 }  // namespace KelvoraUtils::KXToolkitAppIntegration::ForParents

@@ -11,6 +11,8 @@
 #include "engine/localization/Localization.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/Files.h"
 #include "platform/DeviceFacts.h"
 #include "platform/desktop/DesktopAlerts.h"
 #include "platform/desktop/DesktopAnalytics.h"
@@ -41,6 +43,15 @@ void Supply(const Args&... args) {
   const auto standIn = std::make_shared<StandIn>(args...);
   App::Provide<Interface>(standIn);
   App::Provide<StandIn>(standIn);
+}
+
+/// Only the app's own folders: the data folder may be one that holds other things too.
+void SweepDataFolder() {
+  using engine::AppFolders;
+  for (const auto& folder : {AppFolders::PreferenceFiles(), AppFolders::PersistentData(),
+                             AppFolders::TemporaryCache(), AppFolders::Device()}) {
+    engine::Files::DeleteDrafts(folder);
+  }
 }
 
 void InstallFacts(const DeviceOptions& options) {
@@ -93,6 +104,7 @@ std::string DeviceOptions::DefaultDataFolder() {
 }
 
 void InstallDesktopDevice(const DeviceOptions& options) {
+  SweepDataFolder();
   InstallFacts(options);
   InstallNetwork(options);
   App::Get<AndroidProfile>() = options.android;

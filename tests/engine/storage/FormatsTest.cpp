@@ -56,6 +56,10 @@ TEST(Files, WritesReplaceWholeFilesAndLeaveNoDrafts) {
   EXPECT_THROW(Files::Write(folder / "taken", "x"), FileError);
   EXPECT_THROW(Files::Read(folder / "missing"), FileError);
   EXPECT_THAT(Files::List(folder), ElementsAre(folder / "a.json", folder / "taken"));
+
+  Files::Write(folder / ".draft-killed", "half a te");
+  app.Relaunch();
+  EXPECT_THAT(Files::List(folder), ElementsAre(folder / "a.json", folder / "taken"));
   EXPECT_THAT(Files::List(folder, ".json"), ElementsAre(folder / "a.json"));
 }
 

@@ -100,6 +100,18 @@ TEST_F(ForParentsControllerTest, TheBackKeyClosesOneThingAtATime) {
   EXPECT_FALSE(App::Get<platform::OrientationSettings>().allowPortrait);
 }
 
+TEST_F(ForParentsControllerTest, PressingBackAgainWhileItClosesDoesNotLeadBackIn) {
+  LaunchToMenu();
+  EnterThroughGate();
+  app.Tap("Offer/Decline");
+  app.Advance(1);
+  app.Tap("Holder/Back");
+  app.Step(12);
+  app.PressBack();
+  app.Advance(2);
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
 TEST_F(ForParentsControllerTest, WithoutAnAnswerThePagesShowWhatTheyHad) {
   app.Services().Override(kMetadata, servers::Reply::Broken());
   OpenParentsArea(app);
