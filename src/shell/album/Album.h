@@ -10,8 +10,8 @@ class Album {
   static constexpr int kPieces = kCards * kPiecesPerCard;
 
   /// What the analytics call the album's two views.
-  static constexpr const char* kGalleryScreen = "postcard_gallery";
-  static constexpr const char* kPreviewScreen = "postcard_preview";
+  static constexpr const char* s_postcardGallery = "postcard_gallery";
+  static constexpr const char* s_postcardPreview = "postcard_preview";
 
   /// `piece` counts through the whole album.
   static std::string PieceAddress(int piece);

@@ -39,7 +39,7 @@ void AtlasBigCardsPanel::Describe(Schema<AtlasBigCardsPanel>& schema) {
 }
 
 void AtlasBigCardsPanel::Open(int id) {
-  SceneAnalyticsService::Instance()->SwitchToVirtualScene(Album::kPreviewScreen);
+  SceneAnalyticsService::Instance()->SwitchToVirtualScene(Album::s_postcardPreview);
   Owner().SetActive(true);
   _smallCardsPanel->SetActive(false);
 

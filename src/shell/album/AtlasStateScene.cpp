@@ -21,10 +21,10 @@ void AtlasStateScene::WhenAwake() {
 void AtlasStateScene::WhenStarted() {
   if (Album::PiecesWaiting() == 0) {
     _smallCardsPanel->SetActive(true);
-    SceneAnalyticsService::Instance()->OverrideCurrentSceneName(Album::kGalleryScreen);
+    SceneAnalyticsService::Instance()->OverrideCurrentSceneName(Album::s_postcardGallery);
   } else {
     _bigCardsPanel->OpenWithVerification(0);
-    SceneAnalyticsService::Instance()->OverrideCurrentSceneName(Album::kPreviewScreen);
+    SceneAnalyticsService::Instance()->OverrideCurrentSceneName(Album::s_postcardPreview);
   }
 }
 
@@ -32,7 +32,7 @@ void AtlasStateScene::Back() const {
   if (Album::PiecesWaiting() == 0 && _bigCardsPanel->Owner().IsActive()) {
     _bigCardsPanel->Back();
     _systemBack->SetActive(true);
-    SceneAnalyticsService::Instance()->SwitchToVirtualScene(Album::kGalleryScreen);
+    SceneAnalyticsService::Instance()->SwitchToVirtualScene(Album::s_postcardGallery);
   } else {
     AllServices::Single<SceneLoader>()->LoadPreviousScene();
   }

@@ -4,6 +4,7 @@
 #include "foundations/curtains/ScreenTransition.h"
 #include "run/DriveTest.h"
 #include "run/finish/FinishSequence.h"
+#include "run/mission/ItemsForMission.h"
 #include "run/players/SittingNuro.h"
 #include "services/progress/Variables.h"
 #include "services/sounds/MissionSounds.h"
@@ -113,6 +114,25 @@ TEST_F(FinishTest, TheFansCheerAndTheDriverComesToTheFront) {
   }));
   EXPECT_THAT(shown, testing::ElementsAre("want", "happy", "dance"));
   EXPECT_EQ(SittingNuro::Instance->Nuro()->Find<SkeletonAnimation>()->SortingOrder(), 25);
+}
+
+TEST_F(FinishTest, ARestartKeepsTheLevelsContentUntilTheRunIsLeft) {
+  UseEmptyScenes({"Garage"});
+  const auto loadsInTheGarage = [this] {
+    app.LoadScene("Garage");
+    app.Advance(3);
+    return AssetHandle::OpenCount();
+  };
+  const auto loadsInARun = [this] {
+    app.LoadScene("Gameplay");
+    app.Advance(2);
+    return AssetHandle::OpenCount();
+  };
+  const int atRest = loadsInTheGarage();
+  const int inOneRun = loadsInARun();
+  GameState::Instance->IsRestart = true;
+  EXPECT_GT(loadsInARun(), inOneRun + ItemsForMission::ItemsCount);
+  EXPECT_EQ(loadsInTheGarage(), atRest);
 }
 
 }  // namespace

@@ -100,4 +100,12 @@ TEST_F(ContentProviderTest, NothingIsPlacedBelowAParentThatWentMeanwhile) {
   EXPECT_EQ(AssetHandle::OpenCount(), 0);
 }
 
+TEST_F(ContentProviderTest, AllScopesCanBeReleasedAtOnce) {
+  for (const auto scope : {ContentScope::Global, ContentScope::LevelPanel}) {
+    app.Await(content->LoadAssetAsync<Template>("crate", scope));
+  }
+  content->ReleaseAll();
+  EXPECT_EQ(AssetHandle::OpenCount(), 0);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Playback.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
@@ -53,6 +54,17 @@ TEST(Launch, WaitsForTheNextSceneToBeDecided) {
   launch->NextSceneDeterminition.Complete(true);
   ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "Garage"; }, 1));
   EXPECT_EQ(SceneTransition::_instance()->Alpha(), 1);
+}
+
+TEST(Launch, StartsItsBackgroundSoundAndItsMainMusicWithTheIntro) {
+  TestApp app;
+  const auto launch = app.Spawn(R"(IntroScene: {skeletonDataAsset: foundations/intro/intro,
+    audioFiles: [sounds/interface/badge, sounds/interface/door], _introMainAudio: sounds/music/menu})")
+                          ->Find<InitialSettings>();
+  launch->audioFiles.back()->SetName("bg");
+  app.Step(5);
+  EXPECT_THAT(Playback::Played(),
+              testing::ElementsAre("sounds/interface/door", "sounds/music/menu"));
 }
 
 }  // namespace
