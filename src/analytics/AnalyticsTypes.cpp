@@ -42,7 +42,7 @@ void AddAnalyticsTypes() {
   AddHolders<mmp::Variant::Game>("");
   AddHolders<mmp::Variant::Toolkit>("Toolkit");
   Types::Add<mmp::MMPAnalyticService>();
-  Types::Add<mmp::AppSetIdUsageExample>();
+  Types::Add<Services::Analytics::AppSetID::AppSetIdUsageExample>();
 
   Types::Add<ABTestFirebaseUserPropertySetter>();
   Types::Add<ABTestRequester>();

@@ -11,7 +11,7 @@ void DurationTrackerService::StartTimer(TimeTrackerId id) {
 int DurationTrackerService::StopTimer(TimeTrackerId id) {
   const auto timer = _timers.extract(id);
   if (timer.empty()) {
-    Log::Info("== Timer [{}] was not started or already stopped", EnumName(id));
+    Log::Info("== Timer [{0}] was not started or already stopped", EnumName(id));
     return 0;
   }
   return RoundToInt(Time::Real() - timer.mapped());

@@ -14,7 +14,7 @@ constexpr const char* kFirstOpenKey = "is_first_open";
 
 void SetUserProperty(const std::string& name, const std::string& value) {
   App::Get<platform::AnalyticsClient>().SetUserProperty(name, value);
-  Log::Info("[FIREBASE] UserProperty: [{}] Value: [{}]", name, value);
+  Log::Info("[FIREBASE] UserProperty: [{0}] Value: [{1}]", name, value);
 }
 
 }  // namespace

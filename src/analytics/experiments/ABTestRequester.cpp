@@ -49,7 +49,7 @@ void ABTestRequester::Describe(Schema<ABTestRequester>& schema) {
 }
 
 void ABTestRequester::WhenAwake() {
-  s_appPreviouslyInstalled = !!MoreApps::ShelfData::HasShelfHash();
+  *s_appPreviouslyInstalled = MoreApps::ShelfData::HasShelfHash();
   NoteTestingPlatforms();
   if (!HasTestOnThisPlatform()) {
     return;

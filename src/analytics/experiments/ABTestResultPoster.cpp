@@ -9,10 +9,27 @@ namespace Kelvora::Experiments {
 
 namespace {
 
+struct StatusCodeData {
+  int StatusCode = 0;  ///< 0 for accepted.
+};
+
+/// What matters of the reply to a confirmation.
+struct SuccessResponseData {
+  std::optional<StatusCodeData> Error;
+};
+
+SuccessResponseData ReadResponse(const std::string& reply) {
+  const Json error = Json::Parse(reply).MemberIgnoringCase("error");
+  if (error.IsNull()) {
+    return {};
+  }
+  return {StatusCodeData{error.MemberIgnoringCase("code").AsInt()}};
+}
+
 bool IsAccepted(const std::string& reply) {
   try {
-    const Json error = Json::Parse(reply).MemberIgnoringCase("error");
-    return error.IsObject() && error.MemberIgnoringCase("code").AsInt() == 0;
+    const SuccessResponseData response = ReadResponse(reply);
+    return response.Error && response.Error->StatusCode == 0;
   } catch (const JsonError&) {
     return false;
   }

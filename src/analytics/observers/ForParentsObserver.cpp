@@ -1,7 +1,5 @@
 #include "analytics/observers/ForParentsObserver.h"
 
-#include <map>
-
 #include "parents/area/ForParentsController.h"
 #include "parents/links/LinkOpener.h"
 
@@ -30,9 +28,7 @@ void ForParentsObserver::Dispose() const {
 
 void ForParentsObserver::SendLinkClickEvent(const std::string& linkId,
                                             const std::string& /*url*/) const {
-  static const std::map<std::string, std::string> kClickProperties = {
-      {"terms", "terms-of-use-click"}, {"privacy", "privacy-policy-click"}};
-  if (const auto click = kClickProperties.find(linkId); click != kClickProperties.end()) {
+  if (const auto click = _clickProperties.find(linkId); click != _clickProperties.end()) {
     _analyticsSender->TrackLinkClick(click->second);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "analytics/sender/AnalyticsSender.h"
@@ -18,6 +19,9 @@ class ForParentsObserver : public Object {
   void SendLinkClickEvent(const std::string& linkId, const std::string& url) const;
 
   Ref<AnalyticsSender> _analyticsSender;
+  /// The event of each link that is reported.
+  std::map<std::string, std::string> _clickProperties{{"terms", "terms-of-use-click"},
+                                                      {"privacy", "privacy-policy-click"}};
 };
 
 }  // namespace Kelvora::MMP

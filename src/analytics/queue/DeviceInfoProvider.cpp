@@ -14,13 +14,14 @@ namespace {
 
 constexpr const char* kDeviceGuidKey = "mmp_guid";
 
+std::string DeviceGuid() {
+  return Preferences::GetString(kDeviceGuidKey);
+}
+
 }  // namespace
 
 std::string DeviceInfoProvider::GetPlatform() const {
-  if (!App::Get<platform::DeviceFacts>().IsAndroid()) {
-    return "ios";
-  }
-  return Context::TargetStore() == Store::STORE_AMAZON ? "amazon" : "android";
+  return App::Get<platform::DeviceFacts>().IsAndroid() ? Context::PlatformString() : "ios";
 }
 
 std::string DeviceInfoProvider::GetDeviceType() const {
@@ -37,12 +38,12 @@ void DeviceInfoProvider::MarkFirstInstallCompleted() const {
 }
 
 std::string DeviceInfoProvider::GetDeviceGuid() const {
-  if (Preferences::GetString(kDeviceGuidKey).empty()) {
+  if (DeviceGuid().empty()) {
     const AppSetIdManager::Id appSetId = AppSetIdManager::AppSetId(_variant);
     Preferences::SetString(kDeviceGuidKey, appSetId ? *appSetId : platform::NewGuid());
     Preferences::Save();
   }
-  return Preferences::GetString(kDeviceGuidKey);
+  return DeviceGuid();
 }
 
 }  // namespace Kelvora::MMP

@@ -31,7 +31,7 @@ int CountLevels(bool (*holdsFor)(int levelId, PackType pack)) {
 
 std::string FirebaseSetup::FormatTime(float seconds) {
   const int whole = static_cast<int>(seconds);
-  return fmt::format("{}m {}s", whole / kSecondsPerMinute, whole % kSecondsPerMinute);
+  return fmt::format("{0}m {1}s", whole / kSecondsPerMinute, whole % kSecondsPerMinute);
 }
 
 void FirebaseSetup::WhenStarted() {

@@ -74,7 +74,7 @@ std::string GameplayAnalytic::CheckSection(PackType pack) {
 }
 
 std::string GameplayAnalytic::LevelName() {
-  return fmt::format("{}_lvl_{}", CheckSection(*Variables::CurrentPack), *Variables::LevelId + 1);
+  return fmt::format("{0}_lvl_{1}", CheckSection(*Variables::CurrentPack), *Variables::LevelId + 1);
 }
 
 void GameplayAnalytic::Send(EventType type) const {

@@ -17,9 +17,9 @@ void GarageAnalytic::StartGame() const {
   const int id = SaveProfil::LoadIdTransport();
   _analyticService->Report(
       EventType::transport_chosen,
-      {{ParamType::transport_id, fmt::format("car-{}", id + 1)},
+      {{ParamType::transport_id, fmt::format("car-{0}", id + 1)},
        {ParamType::transport_type, "car"},
-       {ParamType::skin_id, fmt::format("skin-{}", SaveProfil::LoadColor(id))}});
+       {ParamType::skin_id, fmt::format("skin-{0}", SaveProfil::LoadColor(id))}});
 }
 
 }  // namespace Kelvora::Analytics

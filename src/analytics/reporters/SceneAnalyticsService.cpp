@@ -69,9 +69,9 @@ void SceneAnalyticsService::SendOpenEvent() const {
                            {{ParamType::scene_id, GetSnakeCaseSceneName(_currentSceneName)},
                             {ParamType::prev_scene_id, GetSnakeCaseSceneName(_previousSceneName)}});
   if (_currentSceneName == kGalleryScene && _previousSceneName == kMenuScene) {
-    SendLocationEvent(EventType::location_open);
+    OnLocationOpen();
   } else if (_currentSceneName == kMenuScene && _previousSceneName == kGalleryScene) {
-    SendLocationEvent(EventType::location_left);
+    OnLocationClose();
   }
 }
 

@@ -30,6 +30,8 @@ class SceneAnalyticsService : public ComponentSingleton<SceneAnalyticsService> {
   void OnActiveSceneChanged(const std::string& from, const std::string& to);
   void SendOpenEvent() const;
   void SendCloseEvent() const;
+  void OnLocationOpen() const { SendLocationEvent(EventType::location_open); }
+  void OnLocationClose() const { SendLocationEvent(EventType::location_left); }
   void SendLocationEvent(EventType type) const;
 
   /// False before the first frame, and while the screen has no name.

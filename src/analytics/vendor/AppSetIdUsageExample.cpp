@@ -2,7 +2,9 @@
 
 #include "analytics/vendor/AppSetIdManager.h"
 
-namespace Kelvora::MMP {
+namespace Services::Analytics::AppSetID {
+
+using Kelvora::MMP::AppSetIdManager;
 
 Task<> AppSetIdUsageExample::LogAppSetId() {
   try {
@@ -13,4 +15,4 @@ Task<> AppSetIdUsageExample::LogAppSetId() {
   }
 }
 
-}  // namespace Kelvora::MMP
+}  // namespace Services::Analytics::AppSetID

@@ -2,7 +2,7 @@
 
 #include "engine/Scripting.h"
 
-namespace Kelvora::MMP {
+namespace Services::Analytics::AppSetID {
 
 /// A sample that asks for the App Set ID when it starts, and logs the answer.
 class AppSetIdUsageExample : public Component {
@@ -13,4 +13,4 @@ class AppSetIdUsageExample : public Component {
   static Task<> LogAppSetId();
 };
 
-}  // namespace Kelvora::MMP
+}  // namespace Services::Analytics::AppSetID

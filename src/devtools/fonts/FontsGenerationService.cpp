@@ -112,7 +112,7 @@ void FontsGenerationService::ModifyStaticFont(const std::string& address,
   _rebuilt.push_back(font);
   Files::WriteAsync(Files::Inside(AppFolders::PersistentData() / "Fonts", address + ".txt"),
                     font->Characters());
-  Log::Info("{}: Characters count changed from {} to {}", address, previousCount,
+  Log::Info("{0}: Characters count changed from {1} to {2}", address, previousCount,
             font->CharacterCount());
 }
 

@@ -23,11 +23,11 @@ constexpr int kFrameRate = 60;
 constexpr int kLevelCount = 8;
 constexpr int kCarCount = 20;
 
-std::vector<std::string> Numbered(std::string_view word, int count) {
+std::vector<std::string> Numbered(fmt::format_string<int&> pattern, int count) {
   std::vector<std::string> texts;
   texts.reserve(count);
   for (int number = 0; number < count; ++number) {
-    texts.push_back(fmt::format("{} {}", word, number));
+    texts.push_back(fmt::format(pattern, number));
   }
   return texts;
 }
@@ -80,8 +80,8 @@ void DebugScene::WhenStarted() {
   for (const PackType world : Variables::PackPriority) {
     _worlds.push_back(EnumName(world));
   }
-  _levels = Numbered("Level", kLevelCount);
-  _cars = Numbered("Car", kCarCount);
+  _levels = Numbered("Level {0}", kLevelCount);
+  _cars = Numbered("Car {0}", kCarCount);
   _scrollWorlds->Configure(_worlds);
   _scrollLevels->Configure(_levels);
   _scrollCars->Configure(_cars);

@@ -1,12 +1,12 @@
 #include "devtools/reporter/IssueText.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Scripting.h"
 #include "engine/storage/Json.h"
 #include "engine/text/fonts/Utf8.h"
 #include "foundations/native/MyNativeBindings.h"
+#include "parents/links/MakerLinks.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Product.h"
 
@@ -55,10 +55,7 @@ std::string GetAppName() {
     name.erase(0, kMakerPrefix.size());
   }
   std::ranges::replace(name, '.', ' ');
-  if (!name.empty()) {
-    name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
-  }
-  return name;
+  return MakerLinks::FirstLetterToUpper(name);
 }
 
 std::string IssueSummary(std::string_view description) {

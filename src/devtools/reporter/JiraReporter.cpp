@@ -107,17 +107,7 @@ Task<> JiraReporter::ReportRoutineAsync(CancellationToken token) {
     co_return;
   }
   Log::Info("[JiraReporter] Issue created: {}", *key);
-  const std::string url = fmt::format("{}/issue/{}/attachment", _jiraBaseUrl, Url::Escape(*key));
-
-  _statusText->SetText(fmt::format("Ticket {} created. Uploading...", *key));
-  const std::string pictureName = fmt::format("screenshot_{:%H%M%S}.png", LocalTime());
-  if (!co_await UploadAttachmentAsync(url, picture, pictureName, "image/png", token)) {
-    co_return;
-  }
-
-  _statusText->SetText(fmt::format("Ticket {} created. Uploading log...", *key));
-  const std::string logName = fmt::format("console_log_{:%H%M%S}.txt", LocalTime());
-  if (!co_await UploadAttachmentAsync(url, log, logName, "text/plain", token)) {
+  if (!co_await AttachAsync(*key, picture, log, token)) {
     co_return;
   }
 
@@ -125,6 +115,20 @@ Task<> JiraReporter::ReportRoutineAsync(CancellationToken token) {
   Log::Info("[JiraReporter] Report submitted successfully for issue {}.", *key);
   co_await Delay(kSuccessShownSeconds, token);
   CloseReportWindow();
+}
+
+Task<bool> JiraReporter::AttachAsync(std::string key, std::string picture, std::string log,
+                                     CancellationToken token) {
+  const std::string url = fmt::format("{}/issue/{}/attachment", _jiraBaseUrl, Url::Escape(key));
+  _statusText->SetText(fmt::format("Ticket {} created. Uploading...", key));
+  const std::string pictureName = fmt::format("screenshot_{:%H%M%S}.png", LocalTime());
+  if (!co_await UploadAttachmentAsync(url, picture, pictureName, "image/png", token)) {
+    co_return false;
+  }
+
+  _statusText->SetText(fmt::format("Ticket {} created. Uploading log...", key));
+  const std::string logName = fmt::format("console_log_{:%H%M%S}.txt", LocalTime());
+  co_return co_await UploadAttachmentAsync(url, log, logName, "text/plain", token);
 }
 
 Task<Bitmap> JiraReporter::CaptureBehindPanel(CancellationToken token) {

@@ -37,8 +37,10 @@ class JiraReporter : public ComponentSingleton<JiraReporter> {
   Task<Bitmap> CaptureBehindPanel(CancellationToken token);
   std::string IssueBody(const std::string& description) const;
 
-  /// Gives the new issue's key. This and the next show and log their own failures.
+  /// Gives the new issue's key. This and the next two show and log their own failures.
   Task<std::optional<std::string>> CreateIssueAsync(std::string body, CancellationToken token);
+  Task<bool> AttachAsync(std::string key, std::string picture, std::string log,
+                         CancellationToken token);
   Task<bool> UploadAttachmentAsync(std::string url, std::string bytes, std::string fileName,
                                    std::string contentType, CancellationToken token);
   void ShowFailure(std::string status, const std::string& logLine) const;

@@ -46,7 +46,7 @@ Task<> MultiLanguageScreenshoter::CreateScreenshots() {
   const std::string name = ArchiveName(_albumPrefix);
   const Files::Path file = Files::Inside(AppFolders::TemporaryCache() / "shared", name);
   Log::Info("Archive will be saved to a temporary path for sharing: {}", file.string());
-  Log::Info("Creating archive '{}' with {} screenshots...", name, languages.size());
+  Log::Info("Creating archive '{0}' with {1} screenshots...", name, languages.size());
   try {
     co_await WriteArchive(file, languages);
     Log::Info("Archive successfully created: {}", file.string());

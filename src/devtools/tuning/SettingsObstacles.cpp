@@ -14,7 +14,7 @@ constexpr float kPerCent = 100;
 constexpr float kRoundingSlack = 0.001F;
 
 std::string ChanceKey(int id) {
-  return fmt::format("OBS_1_{}", id);
+  return fmt::format("OBS_1_{0}", id);
 }
 
 int Percentage(float share) {

@@ -45,13 +45,21 @@ Routine MenuItemController::DownloadAndOpen() {
       nameOfDownloadingScene, [bar = progresBar](float progress) { bar->ShowProgress(progress); },
       DestroyToken());
   if (!bundle || bundle->ScenePaths().empty()) {
-    progresBar->Hide();
-    co_return;
+    OnAssetBundleFailed();
+  } else {
+    co_await OnAssetBundleLoaded(bundle->ScenePaths().front(), wasCached);
   }
+}
+
+void MenuItemController::OnAssetBundleFailed() const {
+  progresBar->Hide();
+}
+
+Routine MenuItemController::OnAssetBundleLoaded(std::string firstScene, bool wasCached) {
   if (!wasCached) {
     co_await progresBar->FillUp();
   }
-  Open(bundle->ScenePaths().front());
+  Open(firstScene);
 }
 
 void MenuItemController::LoadScene(const std::string& sceneName) {

@@ -23,6 +23,8 @@ class MenuItemController : public Component {
 
  private:
   Routine DownloadAndOpen();
+  Routine OnAssetBundleLoaded(std::string firstScene, bool wasCached);
+  void OnAssetBundleFailed() const;
 
   /// The bundle's name.
   std::string nameOfDownloadingScene;

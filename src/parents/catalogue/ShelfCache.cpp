@@ -17,7 +17,7 @@ std::string HashKeyOf(const std::string& fileName) {
 
 }  // namespace
 
-std::filesystem::path ShelfCache::Folder() {
+std::filesystem::path ShelfCache::shefPersistantDataPath() {
   return AppFolders::PersistentData() / "shelf";
 }
 
@@ -26,7 +26,7 @@ bool ShelfCache::IsAllowedName(const std::string& name) {
 }
 
 std::filesystem::path ShelfCache::GetShelfFilePath(const std::string& name) {
-  return Files::Inside(Folder(), name);
+  return Files::Inside(shefPersistantDataPath(), name);
 }
 
 bool ShelfCache::Has(const std::string& name) {
@@ -41,7 +41,7 @@ Ref<Sprite> ShelfCache::LoadSprite(const std::string& name) {
   return picture ? Make<Sprite>(picture) : nullptr;
 }
 
-std::optional<ContentJson> ShelfCache::LoadCatalogue(const MetaJson& metadata) {
+std::optional<ContentJson> ShelfCache::LoadMetadataJson(const MetaJson& metadata) {
   const std::string name = Url::LastSegment(metadata.data);
   if (!Has(name) || Preferences::GetString(HashKeyOf(name)) != metadata.md5) {
     return std::nullopt;

@@ -17,7 +17,7 @@ namespace Kelvora::MoreApps {
 /// none of them reaches outside it.
 class ShelfCache {
  public:
-  static std::filesystem::path Folder();
+  static std::filesystem::path shefPersistantDataPath();
   static bool IsAllowedName(const std::string& name);
   /// Throws FileError for a name that is not allowed.
   static std::filesystem::path GetShelfFilePath(const std::string& name);
@@ -28,7 +28,7 @@ class ShelfCache {
   static std::string ButtonIconName(const std::string& bundleId) { return bundleId + "-icon.png"; }
 
   /// Empty unless the catalogue is there, is readable and was stored for the metadata's hash.
-  static std::optional<ContentJson> LoadCatalogue(const MetaJson& metadata);
+  static std::optional<ContentJson> LoadMetadataJson(const MetaJson& metadata);
   static void StoreCatalogue(const MetaJson& metadata, const std::string& text);
 };
 

@@ -31,7 +31,7 @@ void ShelfData::WhenStarted() {
     _instance = this;
   }
   _shelfConfig = Assets::TryLoad<ShelfConfig>("ShelfConfig");
-  Files::CreateFolder(ShelfCache::Folder());
+  Files::CreateFolder(ShelfCache::shefPersistantDataPath());
   LocalizeMoreApps();
 }
 
@@ -60,14 +60,15 @@ Task<> ShelfData::DownloadMetaJson(std::string url) {
     Log::Info("Invalid JSON");
     co_return;
   }
+  _shelfUrl = metadata.root + "/";
   ValidateShelfMetadata(metadata.md5);
-  std::optional<ContentJson> catalogue = ShelfCache::LoadCatalogue(metadata);
+  std::optional<ContentJson> catalogue = ShelfCache::LoadMetadataJson(metadata);
   if (!catalogue) {
     catalogue = co_await ShelfDownloads::DownloadMetadataJson(metadata, token);
   }
   if (catalogue) {
     TakeIntoUse(catalogue->apps);
-    co_await DownloadAppContents(metadata.root, catalogue->badge, token);
+    co_await DownloadAppContents(catalogue->badge, token);
   }
 }
 
@@ -92,22 +93,25 @@ void ShelfData::TakeIntoUse(const ShelfItems& items) {
   cloneApps = *apps;
 }
 
-Task<> ShelfData::DownloadAppContents(std::string root, std::string badge,
-                                      CancellationToken token) {
+Task<> ShelfData::DownloadAppContents(std::string badge, CancellationToken token) const {
   ShelfItems incomplete = *apps;
   std::erase_if(incomplete, [](const auto& item) {
     return ShelfCache::Has(item->icon) && ShelfCache::Has(item->banner);
   });
   Log::Info("appsNotLoadedIcons: {}", incomplete.size());
   if (!ShelfCache::Has(badge) || !badgeSprite) {
-    co_await ShelfDownloads::DownloadImageAndSave(root, badge, token);
-    badgeSprite = ShelfCache::LoadSprite(badge);
+    co_await ShelfDownloads::DownloadImageAndSave(_shelfUrl, badge, token);
+    LoadBadgeFromCache(badge);
   }
   for (const auto& item : incomplete) {
-    co_await ShelfDownloads::DownloadImageAndSave(root, item->banner, token);
-    co_await ShelfDownloads::DownloadImageAndSave(root, item->icon, token);
+    co_await ShelfDownloads::DownloadImageAndSave(_shelfUrl, item->banner, token);
+    co_await ShelfDownloads::DownloadImageAndSave(_shelfUrl, item->icon, token);
   }
   CheckToShowShelf();
+}
+
+void ShelfData::LoadBadgeFromCache(const std::string& badge) {
+  badgeSprite = ShelfCache::LoadSprite(badge);
 }
 
 void ShelfData::CheckToShowShelf() {

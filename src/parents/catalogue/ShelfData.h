@@ -52,10 +52,13 @@ class ShelfData : public Component, public ShelfRotation {
 
  private:
   static void ValidateShelfMetadata(const std::string& hash);
-  static Task<> DownloadAppContents(std::string root, std::string badge, CancellationToken token);
+  static void LoadBadgeFromCache(const std::string& badge);
+  Task<> DownloadAppContents(std::string badge, CancellationToken token) const;
   void TakeIntoUse(const ShelfItems& items);
 
   std::string _shelfLanguageCode;
+  /// The base address of the pictures, with its closing slash.
+  std::string _shelfUrl;
   /// The entries of every catalogue that has been loaded.
   ShelfItems _listOfShelfItems;
   CancellationSource _load;

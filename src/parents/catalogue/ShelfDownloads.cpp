@@ -26,6 +26,15 @@ Task<std::string> MetadataText(std::string url, CancellationToken token) {
   }
 }
 
+/// A name that the file system refuses must not keep the other pictures from coming.
+Task<> SavePicture(std::string name, std::string bytes) {
+  try {
+    co_await Files::WriteAsync(ShelfCache::GetShelfFilePath(name), std::move(bytes));
+  } catch (const FileError& error) {
+    Log::Warning("[ShelfData] Skipped the picture \"{}\": {}", name, error.what());
+  }
+}
+
 }  // namespace
 
 Task<MetaJson> ShelfDownloads::Metadata(std::string url, std::string englishUrl,
@@ -64,17 +73,17 @@ Task<std::optional<ContentJson>> ShelfDownloads::DownloadMetadataJson(MetaJson m
   }
 }
 
-Task<> ShelfDownloads::DownloadImageAndSave(std::string root, std::string textureName,
+Task<> ShelfDownloads::DownloadImageAndSave(std::string baseUrl, std::string textureName,
                                             CancellationToken token) {
   if (!ShelfCache::IsAllowedName(textureName)) {
     Log::Warning("[ShelfData] Skipped the picture \"{}\": its name is not allowed", textureName);
     co_return;
   }
-  const std::string url = root + "/" + textureName;
+  const std::string url = baseUrl + textureName;
   while (true) {
     const PictureResponse reply = co_await Http::GetPicture(url, token);
     if (reply.Succeeded()) {
-      co_await Files::WriteAsync(ShelfCache::GetShelfFilePath(textureName), reply.body);
+      co_await SavePicture(textureName, reply.body);
       token.ThrowIfCancelled();
       co_return;
     }

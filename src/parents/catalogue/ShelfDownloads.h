@@ -17,7 +17,7 @@ class ShelfDownloads {
   /// The catalogue; empty when the service refuses it. Throws JsonError.
   static Task<std::optional<ContentJson>> DownloadMetadataJson(MetaJson metadata,
                                                                CancellationToken token);
-  static Task<> DownloadImageAndSave(std::string root, std::string textureName,
+  static Task<> DownloadImageAndSave(std::string baseUrl, std::string textureName,
                                      CancellationToken token);
 };
 

@@ -12,7 +12,7 @@ namespace Kelvora::MoreApps {
 namespace {
 
 /// The first that occurs within the interface's code counts.
-constexpr auto kLanguageCodeMap = std::to_array<std::pair<std::string_view, std::string_view>>({
+constexpr auto LanguageCodeMap = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"zh-CN", "zh-Hans"},
     {"zh-TW", "zh-Hant"},
     {"zh", "zh-Hant"},
@@ -26,7 +26,7 @@ constexpr auto kLanguageCodeMap = std::to_array<std::pair<std::string_view, std:
 }  // namespace
 
 std::string ShelfExtensions::GetLanguage(const std::string& languageShortCode) {
-  for (const auto& [ours, theirs] : kLanguageCodeMap) {
+  for (const auto& [ours, theirs] : LanguageCodeMap) {
     if (languageShortCode.find(ours) != std::string::npos) {
       return std::string(theirs);
     }
@@ -35,10 +35,7 @@ std::string ShelfExtensions::GetLanguage(const std::string& languageShortCode) {
 }
 
 std::string ShelfExtensions::GetCurrentPlatform() {
-  if (!engine::App::Get<platform::DeviceFacts>().IsAndroid()) {
-    return "ios";
-  }
-  return Context::TargetStore() == Store::STORE_AMAZON ? "amazon" : "android";
+  return engine::App::Get<platform::DeviceFacts>().IsAndroid() ? Context::PlatformString() : "ios";
 }
 
 }  // namespace Kelvora::MoreApps

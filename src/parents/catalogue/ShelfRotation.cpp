@@ -9,6 +9,7 @@
 namespace Kelvora::MoreApps {
 namespace {
 
+constexpr const char* keyScorePrefix = "score_";
 constexpr int kInstalled = 1;
 constexpr int kNotInstalled = 0;
 constexpr int kTopScore = 100;
@@ -17,7 +18,7 @@ constexpr int kPointsForOpening = 3;
 constexpr std::string_view kStoreCountry = "us";
 
 std::string ScoreKey(const ShelfItemInfo& item) {
-  return "score_" + item.bundleId;
+  return keyScorePrefix + item.bundleId;
 }
 
 void AddScore(ShelfItemInfo& item, int points) {

@@ -66,7 +66,8 @@ constexpr auto kWords = std::to_array<Words>({
 });
 
 const Words& CurrentWords() {
-  const auto* found = std::ranges::find(kWords, Localization::CurrentLanguageCode(), &Words::code);
+  const std::string currentLanguageShortCode = Localization::CurrentLanguageCode();
+  const auto* found = std::ranges::find(kWords, currentLanguageShortCode, &Words::code);
   return found == kWords.end() ? kWords.front() : *found;
 }
 

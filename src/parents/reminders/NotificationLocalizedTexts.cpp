@@ -9,7 +9,7 @@
 namespace {
 
 /// English comes first.
-constexpr auto kTextsByLanguage = std::to_array<NotificationLocalizedTexts>({
+constexpr auto textsByLanguage = std::to_array<NotificationLocalizedTexts>({
     {"english", "The adventures of Kelvora and his friends are waiting for you.",
      "Kelvora and his friends are waiting for you"},
     {"arabic"},
@@ -66,6 +66,6 @@ std::string KeyOf(std::string_view language) {
 
 const NotificationLocalizedTexts& NotificationLocalizedTexts::Of(std::string_view language) {
   const auto* found =
-      std::ranges::find(kTextsByLanguage, KeyOf(language), &NotificationLocalizedTexts::key);
-  return found == kTextsByLanguage.end() ? kTextsByLanguage.front() : *found;
+      std::ranges::find(textsByLanguage, KeyOf(language), &NotificationLocalizedTexts::key);
+  return found == textsByLanguage.end() ? textsByLanguage.front() : *found;
 }

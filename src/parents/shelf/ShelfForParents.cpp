@@ -20,9 +20,10 @@ void ShelfForParents::Describe(Schema<ShelfForParents>& schema) {
 void ShelfForParents::WhenStarted() {
   loadingLayer->SetActive(false);
   shelfItems = ShelfData::ShelfRotationLogic();
-  ShowBanner(*bigBannerTemplate);
+  LoadImageAndSetup(*bigBannerTemplate);
   for (const auto& info : shelfItems | std::views::drop(1)) {
-    Log::Info(AddToList(*smallBannerTemplate, *info) ? "TEXTURE LOADED" : "TEXTURE NOT FOUND");
+    Log::Info(LoadImageAndSetupWithTexture(*smallBannerTemplate, *info) ? "TEXTURE LOADED"
+                                                                        : "TEXTURE NOT FOUND");
   }
   // What this brings is for the next visit.
   if (shelfItems.empty() && ShelfData::_instance) {

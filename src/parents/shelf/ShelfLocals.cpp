@@ -10,9 +10,9 @@ namespace {
 
 struct Words {
   std::string_view code;
-  const char* open;
-  const char* getNow;
-  const char* featured;
+  const char* openLocalization;
+  const char* getNowLocalization;
+  const char* featuredLocalization;
 };
 
 /// English comes first.
@@ -71,15 +71,15 @@ const Words& CurrentWords() {
 }  // namespace
 
 std::string ShelfLocals::GetDefaultLanguageOpen() {
-  return CurrentWords().open;
+  return CurrentWords().openLocalization;
 }
 
 std::string ShelfLocals::GetDefaultLanguageGetNow() {
-  return CurrentWords().getNow;
+  return CurrentWords().getNowLocalization;
 }
 
 std::string ShelfLocals::GetDefaultLanguageFeatured() {
-  return CurrentWords().featured;
+  return CurrentWords().featuredLocalization;
 }
 
 bool ShelfLocals::IsInDisplayOrder() {

@@ -105,10 +105,10 @@ void ShelfScene::UseBanner(const Ref<GameObject>& banner) {
 
 void ShelfScene::LoadAllShelfItems() {
   Log::Info("shelfItems.count: {}", shelfItems.size());
-  ShowBanner(*bigBanner);
+  LoadImageAndSetup(*bigBanner);
   for (const auto& info : shelfItems | std::views::drop(1)) {
     if (!MyNativeBindings::CanOpenApplication(info->bundleId)) {
-      AddToList(*shelfItem, *info);
+      LoadImageAndSetupWithTexture(*shelfItem, *info);
     }
   }
 }

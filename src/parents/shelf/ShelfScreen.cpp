@@ -31,7 +31,7 @@ void ShelfScreen::Describe(Schema<ShelfScreen>& schema) {
   schema.Field("allGames", &ShelfScreen::allGames);
 }
 
-void ShelfScreen::ShowBanner(GameObject& banner) {
+void ShelfScreen::LoadImageAndSetup(GameObject& banner) {
   const Ref<Sprite> picture =
       shelfItems.empty() ? nullptr : ShelfCache::LoadSprite(shelfItems.front()->banner);
   if (!picture) {
@@ -44,7 +44,8 @@ void ShelfScreen::ShowBanner(GameObject& banner) {
   item.OnItemClick.Subscribe(this, &ShelfScreen::OnItemClick);
 }
 
-bool ShelfScreen::AddToList(const Template& itemTemplate, const ShelfItemInfo& info) {
+bool ShelfScreen::LoadImageAndSetupWithTexture(const Template& itemTemplate,
+                                               const ShelfItemInfo& info) {
   const Ref<Sprite> picture = ShelfCache::LoadSprite(info.icon);
   if (!picture) {
     return false;
@@ -58,8 +59,8 @@ bool ShelfScreen::AddToList(const Template& itemTemplate, const ShelfItemInfo& i
 void ShelfScreen::OnItemClick(bool canOpenApp, bool /*dontUseAppStoreOverlay*/,
                               const std::string& bundleId, const std::string& url) {
   Log::Info(
-      "== ShelfScene == OnItemClick == _isFirstClick: [{}]  canOpenApp: [{}]  bundleId: [{}]  "
-      "url: [{}]",
+      "== ShelfScene == OnItemClick == _isFirstClick: [{0}]  canOpenApp: [{1}]  bundleId: [{2}]  "
+      "url: [{3}]",
       _isFirstClick ? "True" : "False", canOpenApp ? "True" : "False", bundleId, url);
   if (_isFirstClick) {
     OpenAfterGate(canOpenApp, bundleId, url);

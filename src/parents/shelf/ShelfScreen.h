@@ -23,9 +23,9 @@ class ShelfScreen : public Component {
 
  protected:
   /// Fills the banner with the first app, or hides it when there is no picture to show.
-  void ShowBanner(GameObject& banner);
+  void LoadImageAndSetup(GameObject& banner);
   /// False when the app's icon is missing.
-  bool AddToList(const Template& itemTemplate, const ShelfItemInfo& info);
+  bool LoadImageAndSetupWithTexture(const Template& itemTemplate, const ShelfItemInfo& info);
   /// Tells the rotation that the first app has had its turn.
   void ReportClose() const;
 

@@ -4,13 +4,6 @@
 #include "platform/DeviceSettings.h"
 
 namespace Kelvora::NativeStore {
-namespace {
-
-/// The name that the native side addresses.
-constexpr const char* kReceiverName = "AppStoreHandler";
-constexpr float kRotationSeconds = 0.1F;
-
-}  // namespace
 
 void ReceiverAnswerFromAppStore::Describe(Schema<ReceiverAnswerFromAppStore>& schema) {
   schema.Action("AppStoreClosed", &ReceiverAnswerFromAppStore::AppStoreClosed);
@@ -21,7 +14,7 @@ void ReceiverAnswerFromAppStore::Describe(Schema<ReceiverAnswerFromAppStore>& sc
 AppStoreHandler::AppStoreHandler(bool rotateScreen) : _rotateScreen(rotateScreen) {
   Ref<ReceiverAnswerFromAppStore>& receiver = *_receiverAnswerFromAppStore;
   if (!receiver) {
-    receiver = GameObject::Create(kReceiverName)->Add<ReceiverAnswerFromAppStore>();
+    receiver = GameObject::Create(_receiverName)->Add<ReceiverAnswerFromAppStore>();
     receiver->Owner().KeepAcrossScenes();
   }
   receiver->OnReceiveCallback.Subscribe(this, &AppStoreHandler::AppStoreClosed);
@@ -42,7 +35,7 @@ Task<> AppStoreHandler::AppStoreClosed() {
   if (_rotateScreen) {
     App::Get<platform::OrientationSettings>().orientation =
         platform::ScreenOrientation::AutoRotation;
-    co_await Delay(kRotationSeconds);
+    co_await Delay(_delay);
     _rectsPositionSaver->RevertRects();
   }
   OnCloseAppStore.Emit();

@@ -36,6 +36,11 @@ class AppStoreHandler : public Object {
   Signal<> OnCloseAppStore;
 
  private:
+  /// The name that the native side addresses.
+  static constexpr const char* _receiverName = "AppStoreHandler";
+  /// Seconds for the screen to turn.
+  static constexpr float _delay = 0.1F;
+
   Task<> AppStoreClosed();
 
   static inline AppLocal<Ref<ReceiverAnswerFromAppStore>> _receiverAnswerFromAppStore;

@@ -10,10 +10,11 @@ constexpr float kOpeningSeconds = 0.7F;
 }  // namespace
 
 Task<> MathParentalGateService::ShowAsync(CancellationToken token) {
-  const CompletionSource<bool> passed;
-  _parentGateComplete = passed;
-  ParentalGateMath::instance->Show([passed] { passed.Complete(true); },
-                                   [passed] { passed.Complete(false); }, true);
+  const Ref<MathParentalGateService> self(this);
+  ParentalGateMath::instance->Show([self] { self->HandleSuccess(); },
+                                   [self] { self->HandleFail(); }, true);
+  // Only now, because opening the gate answers whoever still waited for it.
+  _parentGateComplete = {};
   return Delay(kOpeningSeconds, token);
 }
 

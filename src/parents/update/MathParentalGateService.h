@@ -24,6 +24,9 @@ class MathParentalGateService : public Object, public IParentalGateService {
   void Dispose() const { _parentGateComplete.Cancel(); }
 
  private:
+  void HandleSuccess() const { _parentGateComplete.Complete(true); }
+  void HandleFail() const { _parentGateComplete.Complete(false); }
+
   CompletionSource<bool> _parentGateComplete;
 };
 

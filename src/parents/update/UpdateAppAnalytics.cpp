@@ -13,8 +13,6 @@ namespace {
 
 using KXToolkitUtilities::NativeBindings::MyNativeBindings;
 
-constexpr std::string_view kDataKey = "accepted-update";
-
 std::string NameOf(UpdateType type) {
   return LowerCase(EnumName(type));
 }
@@ -43,7 +41,7 @@ int CurrentBuild() {
 }  // namespace
 
 UpdateAppAnalyticsData UpdateAppAnalytics::LoadPreviousVersionData() {
-  const Json saved = Json::Parse(Preferences::GetString(kDataKey, "{}"));
+  const Json saved = Json::Parse(Preferences::GetString(_dataKey, "{}"));
   return {saved["UpdateAccept"].AsBool(), saved["AppVersion"].AsText(),
           saved["VersionCode"].AsInt(), saved["UpdateType"].AsText()};
 }
@@ -53,11 +51,11 @@ void UpdateAppAnalytics::SaveVersionData() const {
                                     {"AppVersion", CurrentVersion()},
                                     {"VersionCode", CurrentBuild()},
                                     {"UpdateType", NameOf(_updateType)}});
-  Preferences::SetString(kDataKey, record.ToText());
+  Preferences::SetString(_dataKey, record.ToText());
 }
 
 void UpdateAppAnalytics::ClearUpdate() {
-  Preferences::DeleteKey(kDataKey);
+  Preferences::DeleteKey(_dataKey);
 }
 
 void UpdateAppAnalytics::ValidateUpdate() {

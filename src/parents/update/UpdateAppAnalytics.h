@@ -48,6 +48,9 @@ class UpdateAppAnalytics : public Object {
   virtual void LogEvent(const std::string& name, const ParameterMap& parameters) = 0;
 
  private:
+  /// The preference that holds an accepted update.
+  static constexpr std::string_view _dataKey = "accepted-update";
+
   void Accept(const std::string& eventName);
   void SaveVersionData() const;
   void ApplicationFocusChanged(bool focused);

@@ -15,12 +15,12 @@ void UpdateAppScope::Describe(Schema<UpdateAppScope>& schema) {
 
 void UpdateAppScope::OnStarted() {
   _parentalGateService = Make<MathParentalGateService>();
-  const auto requests = Make<UpdateAppRequestDataService>(_updateAppData);
+  _updateAppRequestDataService = Make<UpdateAppRequestDataService>(_updateAppData);
   _updateAppAnalytics = Make<FirebaseUpdateAppAnalytics>();
   _updateAppPopupService =
       Make<UpdateAppPopupService>(_updateAppData, _updateAppAnalytics, _parentalGateService);
-  _updateAppService =
-      Make<UpdateAppService>(_updateAppData, requests, _updateAppPopupService, _updateAppAnalytics);
+  _updateAppService = Make<UpdateAppService>(_updateAppData, _updateAppRequestDataService,
+                                             _updateAppPopupService, _updateAppAnalytics);
 }
 
 void UpdateAppScope::OnDestroyed() {

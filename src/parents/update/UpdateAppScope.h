@@ -9,6 +9,7 @@ class MathParentalGateService;
 class UpdateAppAnalytics;
 class UpdateAppData;
 class UpdateAppPopupService;
+class UpdateAppRequestDataService;
 class UpdateAppService;
 
 /// Puts the version check and its prompt together, and owns them.
@@ -26,6 +27,7 @@ class UpdateAppScope : public ComponentSingleton<UpdateAppScope> {
  private:
   Ref<UpdateAppData> _updateAppData;
   Ref<MathParentalGateService> _parentalGateService;
+  Ref<UpdateAppRequestDataService> _updateAppRequestDataService;
   Ref<UpdateAppAnalytics> _updateAppAnalytics;
   Ref<UpdateAppPopupService> _updateAppPopupService;
   Ref<UpdateAppService> _updateAppService;

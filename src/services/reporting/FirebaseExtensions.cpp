@@ -35,7 +35,7 @@ AnalyticsParameter::Value Convert(const std::string& key, const std::any& value)
   if (const auto* number = std::any_cast<float>(&value)) {
     return double{*number};
   }
-  throw std::invalid_argument(fmt::format("Unsupported parameter type for key '{}': {}", key,
+  throw std::invalid_argument(fmt::format("Unsupported parameter type for key '{0}': {1}", key,
                                           engine::TypeName(value.type())));
 }
 

@@ -39,10 +39,14 @@ Routine CustomIntroScene::OnEndSkeletonTrigger() {
       Assets::Load<BundlesController>("BundlesController")->productName,
       [bar = progresBar](float progress) { bar->ShowProgress(progress); }, DestroyToken());
   if (download.bundle) {
-    SceneTransition::_instance()->LoadSceneAsyncWithTransition(sceneToLoad, kCurtainSeconds);
+    OnDownloadCompleted();
   } else {
     Log::Info("Download failed");
   }
+}
+
+void CustomIntroScene::OnDownloadCompleted() const {
+  SceneTransition::_instance()->LoadSceneAsyncWithTransition(sceneToLoad, kCurtainSeconds);
 }
 
 }  // namespace CoreUtils

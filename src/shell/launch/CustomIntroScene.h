@@ -17,6 +17,7 @@ class CustomIntroScene : public InitialSettings {
 
  private:
   Routine OnEndSkeletonTrigger();
+  void OnDownloadCompleted() const;
 
   /// The canvas that gets the progress bar.
   Ref<GameObject> CanvasGO;

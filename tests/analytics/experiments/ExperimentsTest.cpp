@@ -181,6 +181,21 @@ TEST(Experiments, AStoreThatIsSwitchedOffAsksNothing) {
   EXPECT_THAT(app.Services().Requests(), IsEmpty());
 }
 
+TEST(Experiments, TheDebugConfirmationPostsItsOwnValuesWhateverIsStored) {
+  TestApp app;
+  app.Services();
+  AppPrefs::SetString(AppSection::ABTest, AppStorageKey::MainABTestStatus, "Fail");
+  const Ref<GameObject> experiments = app.Spawn(R"(
+from: analytics/experiments
+children:
+  Poster: {ABTestResultPoster: {_useDebugOptions: true, _experimentKey: k, _variantKey: v}}
+)");
+  experiments->FindInChildren<ABTestResultPoster>()->PostDebugSuccess();
+  app.Step(3);
+  EXPECT_THAT(Bodies(app, kSuccess),
+              ElementsAre(R"({"experiment_key":"k","variant_key":"v","environment":null})"));
+}
+
 TEST(Experiments, TheDebugRequestStartsAfreshAndTheSetterTakesEvenALongName) {
   TestApp app;
   app.Services();

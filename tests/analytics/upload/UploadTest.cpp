@@ -9,6 +9,7 @@
 #include "app/StartupHooks.h"
 #include "engine/core/Workers.h"
 #include "engine/net/Network.h"
+#include "foundations/target/Context.h"
 #include "support/TestApp.h"
 #include "support/TestServices.h"
 
@@ -138,6 +139,14 @@ TEST_F(UploadTest, TheRealServerRefusesAnEventWithoutAType) {
   Track({"a", "", "c"});
   LoseFocus();
   EXPECT_THAT(QueuedTypes(), ElementsAre(""));
+}
+
+TEST_F(UploadTest, AnAmazonBuildStampsItsOwnPlatform) {
+  Context::OverrideTargetStore(Store::STORE_AMAZON);
+  Launch();
+  Track({"a"});
+  app.Advance(31);
+  EXPECT_EQ(Json::Parse(Batches().at(0).body)["platform"].AsText(), "amazon");
 }
 
 TEST_F(UploadTest, PostsEveryThirtySecondsAndLooksForTheNetworkEveryTen) {

@@ -3,6 +3,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/net/Bundle.h"
+#include "engine/net/Network.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -10,6 +11,7 @@
 #include "foundations/target/Context.h"
 #include "parents/bundles/AssetBundleManager.h"
 #include "parents/bundles/ClearCache.h"
+#include "parents/bundles/MenuItemController.h"
 #include "support/TestApp.h"
 #include "support/TestServices.h"
 
@@ -63,6 +65,25 @@ TEST_F(BundlesTest, AnIconDownloadsItsSceneOnceAndThenOpensItAtOnce) {
   TapIcon();
   EXPECT_TRUE(app.AdvanceUntil(IsAtPicnic, 0.7F));
   EXPECT_EQ(app.Services().Requests("/com.kelvora.trekko/android/100/picnic.bundle").size(), 1);
+}
+
+TEST_F(BundlesTest, ASceneOfTheLoadedBundleOpensByAPartOfItsName) {
+  app.Services();
+  Start();
+  ASSERT_TRUE(Download());
+  MenuItemController::LoadScene("beach");
+  EXPECT_FALSE(app.AdvanceUntil(IsAtPicnic, 2));
+  MenuItemController::LoadScene("PICN");
+  EXPECT_TRUE(app.AdvanceUntil(IsAtPicnic, 2));
+}
+
+TEST_F(BundlesTest, ADownloadFailsWhenTheNetworkGoes) {
+  app.Services().Hold(kBundle);
+  Start();
+  const auto download = AssetBundleManager::DownloadBundle("picnic", {});
+  app.Step(3);
+  App::Get<Network>().forcedReachability = Reachability::NotReachable;
+  EXPECT_FALSE(app.Await(download).bundle);
 }
 
 TEST_F(BundlesTest, AmazonHasBundlesOfItsOwn) {

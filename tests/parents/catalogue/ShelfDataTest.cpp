@@ -168,7 +168,7 @@ TEST_F(ShelfDataTest, WaitsForPicturesThatAreSlowOrWrong) {
 }
 
 TEST_F(ShelfDataTest, NoNameLeavesTheCacheFolder) {
-  const auto outside = ShelfCache::Folder().parent_path() / "keep.png";
+  const auto outside = ShelfCache::shefPersistantDataPath().parent_path() / "keep.png";
   Files::Write(outside, "mine");
   Json climber = Entry("b");
   climber.Set("icon", "../keep.png");
@@ -183,6 +183,15 @@ TEST_F(ShelfDataTest, NoNameLeavesTheCacheFolder) {
   Restart();
   EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr("is not a name inside")));
   EXPECT_EQ(Files::Read(outside), "mine");
+}
+
+TEST_F(ShelfDataTest, APictureThatCannotBeStoredDoesNotHoldBackTheOthers) {
+  const auto blocked = ShelfCache::GetShelfFilePath("com.kelvora.woods-banner.png");
+  Files::CreateFolder(blocked);
+  ServeApps(Json::Array({Entry("a")}));
+  Restart();
+  EXPECT_TRUE(app.Logged("Skipped the picture"));
+  EXPECT_TRUE(*ShelfData::isAllShelfItemsDownloaded);
 }
 
 TEST_F(ShelfDataTest, RotatesByWhatIsOpenedPassedOverAndInstalled) {

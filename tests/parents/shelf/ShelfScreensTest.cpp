@@ -15,6 +15,7 @@
 #include "parents/shelf/AShelfItem.h"
 #include "parents/shelf/ShelfCanvasController.h"
 #include "parents/shelf/ShelfScene.h"
+#include "platform/desktop/DesktopAlerts.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/android/AndroidState.h"
 #include "support/BootGame.h"
@@ -199,6 +200,18 @@ TEST_F(ShelfTest, TheParentsPageAsksTheGateTooAndLeavesToTheMenu) {
   app.Step(2);
   EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
   EXPECT_THAT(events, ElementsAre("left"));
+}
+
+TEST_F(ShelfTest, OffersItsHelpersToABuildWithAStoreSheet) {
+  EXPECT_EQ(ShelfScene::GetIdFromUrl("https://store.example/kids/id123?at=4"), "123");
+  EXPECT_EQ(ShelfScene::GetIdFromUrl("https://store.example/kids"), ShelfScene::GetIdFromUrl(""));
+
+  ShelfScene::OnItemClickHandler(false, false, "unlisted", "");
+  ShelfScene::OnItemClickHandler(false, false, "a&b", "https://store.example/");
+  EXPECT_THAT(Opened(), ElementsAre("market://details?id=a%26b"));
+
+  ShelfScene::ShowNoInternetAlert();
+  EXPECT_EQ(App::Get<platform::DesktopAlerts>().Open().size(), 1);
 }
 
 TEST_F(ShelfTest, TheRatingLinkOpensThisAppsOwnPage) {
