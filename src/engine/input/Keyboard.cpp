@@ -5,6 +5,10 @@ namespace engine {
 void Keyboard::Press(Key key) {
   _next.pressed.insert(key);
   _next.held.insert(key);
+  // These two go among the typed characters, so that a slow frame keeps their order.
+  if (key == Key::Backspace || key == Key::Enter) {
+    Type(key == Key::Enter ? "\n" : "\b");
+  }
 }
 
 void Keyboard::Release(Key key) {

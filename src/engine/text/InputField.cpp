@@ -54,10 +54,9 @@ void InputField::OnSelectedUpdate(NavigationEvent& event) {
     return;
   }
   event.used = true;
-  std::string edited = Input::WentDown(Key::Backspace) ? WithoutLastCharacter(_text) : _text;
-  edited += Input::TypedText();
-  if (Input::WentDown(Key::Enter)) {
-    edited += '\n';
+  std::string edited = _text;
+  for (const char byte : Input::TypedText()) {
+    edited = byte == '\b' ? WithoutLastCharacter(edited) : edited + byte;
   }
   if (edited != _text) {
     SetText(std::move(edited));

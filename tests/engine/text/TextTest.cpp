@@ -199,7 +199,7 @@ TEST_F(TextTest, AnInputFieldTakesTypingOnlyBetweenATapOnItAndATapElsewhere) {
   const Ref<InputField> field = canvas->FindInChildren<InputField>();
   app.Type("early");
   app.Tap("Field");
-  app.Type("<b>éЖ");
+  Input::Keys().Type("<b>éЖ");
   Input::Keys().Press(Key::Backspace);
   app.Step();
   app.Tap(Vec2(5, 5));
