@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kLookSeconds = 1.5F;
 constexpr auto kRefusals =
-    std::to_array<std::string_view>({"JsonError", "FileError", "ContentError"});
+    std::to_array<std::string_view>({"JsonError", "FileError", "ContentError", "invalid_argument"});
 
 class Tourist : public Object {
  public:

@@ -10,6 +10,9 @@ namespace {
 
 constexpr double kShareKeptAsJson = 0.85;
 constexpr double kShareOfSameType = 0.7;
+/// A storm changes many numbers and texts and no types, so that a reader accepts it all at once.
+constexpr double kShareOfStorms = 0.5;
+constexpr double kShareHitByStorm = 0.3;
 constexpr std::size_t kMostChanges = 4;
 constexpr std::size_t kLongestPiece = 40;
 constexpr std::size_t kMostRepeats = 200;
@@ -43,13 +46,14 @@ constexpr auto kTokens = std::to_array<std::string_view>({"\0"sv,
                                                           "99999999999",
                                                           "from: ",
                                                           "each: 999"});
-constexpr auto kIntegers = std::to_array<std::int64_t>(
-    {0, -1, 1, 2, 7, 20, 99, 161, 100'000, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN});
+constexpr auto kIntegers =
+    std::to_array<std::int64_t>({0, -1, 1, 2, 7, 20, 99, 161, 100'000, INT32_MAX, INT32_MIN});
 constexpr auto kTexts = std::to_array<const char*>(
     {"", " ", "-1", "1e38", "-1e38", "nan", "inf", "99999999999999999999", ".", "..", "/", "a/b",
      "../../escape", "file:///dev/zero", "http://", "9999-99-99T99:99:99Z", "{}", "[null]"});
-constexpr auto kOtherTypes = std::to_array<std::string_view>(
-    {"null", "true", "0", "1e308", "-0.5", "\"text\"", "[]", "{}", "[null]", "[[]]", "[{}]"});
+constexpr auto kOtherTypes =
+    std::to_array<std::string_view>({"null", "true", "0", "1e308", "9223372036854775807", "-0.5",
+                                     "\"text\"", "[]", "{}", "[null]", "[[]]", "[{}]"});
 
 int CountValues(const Json& value) {
   int count = 1;
@@ -72,12 +76,11 @@ std::string Mutator::Mutate(std::string input) {
   if (!json || !_dice.Chance(kShareKeptAsJson)) {
     return MutateBytes(std::move(input));
   }
+  const bool isStorm = _dice.Chance(kShareOfStorms);
   const auto changes = static_cast<double>(1 + _dice.Below(kMostChanges));
-  Json mutated = *json;
-  while (mutated == *json) {
-    mutated = MutateTree(*json, changes / CountValues(*json));
-  }
-  return mutated.ToText();
+  const double chance = isStorm ? kShareHitByStorm : changes / CountValues(*json);
+  const Json mutated = MutateTree(*json, chance, isStorm);
+  return mutated != *json ? mutated.ToText() : Mutate(std::move(input));
 }
 
 std::string Mutator::MutateBytes(std::string bytes) {
@@ -118,26 +121,26 @@ void Mutator::ChangeOnePlace(std::string& bytes) {
   }
 }
 
-Json Mutator::MutateTree(const Json& value, double chance) {
-  if (_dice.Chance(chance)) {
-    return MutateValue(value);
+Json Mutator::MutateTree(const Json& value, double chance, bool keepTypes) {
+  if (_dice.Chance(chance) && (!keepTypes || value.IsNumber() || value.IsText())) {
+    return MutateValue(value, keepTypes);
   }
   Json copy = value;
   if (value.IsArray()) {
     copy = Json::Array();
     for (const Json& item : value.Items()) {
-      copy.Add(MutateTree(item, chance));
+      copy.Add(MutateTree(item, chance, keepTypes));
     }
   } else if (value.IsObject()) {
     for (const auto& [name, member] : value.Members()) {
-      copy.Set(name, MutateTree(member, chance));
+      copy.Set(name, MutateTree(member, chance, keepTypes));
     }
   }
   return copy;
 }
 
-Json Mutator::MutateValue(const Json& value) {
-  if (_dice.Chance(kShareOfSameType)) {
+Json Mutator::MutateValue(const Json& value, bool keepType) {
+  if (keepType || _dice.Chance(kShareOfSameType)) {
     if (value.IsNumber()) {
       return _dice.OneOf(kIntegers);
     }

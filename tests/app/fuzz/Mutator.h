@@ -16,8 +16,8 @@ class Mutator {
   std::string MutateBytes(std::string bytes);
   void ChangeOnePlace(std::string& bytes);
   /// Changes each value in it with that probability.
-  engine::Json MutateTree(const engine::Json& value, double chance);
-  engine::Json MutateValue(const engine::Json& value);
+  engine::Json MutateTree(const engine::Json& value, double chance, bool keepTypes);
+  engine::Json MutateValue(const engine::Json& value, bool keepType);
 
   Dice& _dice;
 };
