@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ALSA REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(box2d REQUIRED)
@@ -12,4 +13,5 @@ pkg_check_modules(native REQUIRED IMPORTED_TARGET
 
 # What only the engine's and the platform's sources may include.
 add_library(trekko_libraries INTERFACE)
-target_link_libraries(trekko_libraries INTERFACE PkgConfig::native box2d::box2d Threads::Threads)
+target_link_libraries(trekko_libraries INTERFACE PkgConfig::native box2d::box2d Threads::Threads
+                      ALSA::ALSA)

@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <random>
@@ -16,13 +15,11 @@
 #include "engine/content/Scenes.h"
 #include "engine/content/Template.h"
 #include "platform/Product.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/display/Window.h"
 #include "platform/desktop/sound/DesktopSound.h"
 
 namespace {
-
-/// Blocks of this size, such as decoded pictures, go back to the system as soon as they are freed.
-constexpr int kLargeBlockBytes = 256 * 1024;
 
 /// Only the two scenes that a build can begin with carry the bootstrapper, and all others need it.
 void BootFor(const std::string& firstScene) {
@@ -74,7 +71,7 @@ void Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  platform::KeepHeapSmall();
   try {
     Run({arguments + 1, arguments + count});
     return EXIT_SUCCESS;

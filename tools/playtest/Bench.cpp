@@ -1,7 +1,5 @@
 #include "playtest/Bench.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,13 +9,14 @@
 #include "engine/net/Network.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "parents/update/UpdateAppRequestDataService.h"
+#include "playtest/Usage.h"
 #include "services/progress/Variables.h"
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0F / 60;
 constexpr double kSecondsBetweenShots = 5;
-constexpr double kKilobytesPerMegabyte = 1024;
+constexpr int kFramesBetweenMemoryReadings = 10;
 
 double Rounded(double value) {
   constexpr double kHundredths = 100;
@@ -33,10 +32,12 @@ double Percentile(std::vector<double> values, double share) {
   return Rounded(values[RoundToInt(share * static_cast<double>(values.size() - 1))]);
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return Rounded(static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte);
+Json ToJson(const std::map<std::string, double>& figures) {
+  Json object = Json::Object();
+  for (const auto& [name, figure] : figures) {
+    object.Set(name, Rounded(figure));
+  }
+  return object;
 }
 
 bool IsLevelInView() {
@@ -45,7 +46,8 @@ bool IsLevelInView() {
 
 }  // namespace
 
-Bench::Bench(std::filesystem::path shotFolder) : _shotFolder(std::move(shotFolder)) {
+Bench::Bench(std::filesystem::path shotFolder, std::function<void()> step)
+    : _shotFolder(std::move(shotFolder)), _step(std::move(step)) {
   if (!_shotFolder.empty()) {
     std::filesystem::create_directories(_shotFolder);
   }
@@ -62,21 +64,41 @@ Bench::Bench(std::filesystem::path shotFolder) : _shotFolder(std::move(shotFolde
 
 void Bench::RunFrame() {
   const bool wasInView = IsLevelInView();
+  const double cpuAtStart = Usage::ThreadMilliseconds();
   const Clock::time_point start = Clock::now();
-  App::Current().Step(kFrameSeconds);
-  Stage::Compose(_frame);
+  Step();
   const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
+  const double cpuTaken = Usage::ThreadMilliseconds() - cpuAtStart;
 
+  _scenes.AfterFrame();
+  if (Time::Frame() % kFramesBetweenMemoryReadings == 0) {
+    _mostResident = std::max(_mostResident, Usage::ResidentMegabytes());
+  }
   if (!wasInView || !IsLevelInView()) {
     _lastTimedShot = Time::Now();
     return;
   }
   _frameMilliseconds.push_back(taken.count());
+  _frameCpuMilliseconds.push_back(cpuTaken);
   _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.Batches().size()));
   if (Time::Now() >= _lastTimedShot + kSecondsBetweenShots) {
     _lastTimedShot = Time::Now();
     Shoot(fmt::format("{:.0f}s", Time::Now()));
   }
+}
+
+void Bench::Step() {
+  if (_step) {
+    _step();
+  } else {
+    App::Current().Step(kFrameSeconds);
+  }
+  Stage::Compose(_frame);
+}
+
+void Bench::Mark(const std::string& moment) {
+  _residentUntil[moment] = std::max(_residentUntil[moment], std::exchange(_mostResident, 0));
+  Shoot(moment);
 }
 
 void Bench::Shoot(const std::string& name) {
@@ -93,10 +115,15 @@ Json Bench::Report(bool finished) const {
       {"coins", *Variables::CoinsPerLevel},
       {"game_seconds", Rounded(Time::Now())},
       {"wall_seconds", Rounded(wall.count())},
+      {"cpu_seconds", Rounded(Usage::ThreadMilliseconds() / std::milli::den)},
       {"frame_ms_p50", Percentile(_frameMilliseconds, 0.5)},
       {"frame_ms_p99", Percentile(_frameMilliseconds, 0.99)},
       {"frame_ms_max", Percentile(_frameMilliseconds, 1)},
+      {"frame_cpu_ms_p99", Percentile(_frameCpuMilliseconds, 0.99)},
+      {"frame_cpu_ms_max", Percentile(_frameCpuMilliseconds, 1)},
       {"draw_calls_max", _mostDrawCalls},
-      {"peak_rss_mb", PeakMegabytes()},
+      {"scene_ready_seconds", ToJson(_scenes.Seconds())},
+      {"rss_mb_until", ToJson(_residentUntil)},
+      {"peak_rss_mb", Rounded(Usage::PeakResidentMegabytes())},
   });
 }

@@ -2,20 +2,25 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Scripting.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/storage/Json.h"
+#include "playtest/SceneClock.h"
 
-/// Runs the current app's frames as fast as it can, measures them, and takes pictures.
+/// Runs the current app's frames, measures them, and takes pictures.
 class Bench : public Object {
  public:
-  /// With no folder, no pictures are taken.
-  explicit Bench(std::filesystem::path shotFolder);
+  /// With no folder, no pictures are taken. Without `step`, frames run as fast as they can.
+  explicit Bench(std::filesystem::path shotFolder, std::function<void()> step = {});
 
   void RunFrame();
+  /// Notes the memory that it took to get to this moment from the one before, and shoots it.
+  void Mark(const std::string& moment);
   void Shoot(const std::string& name);
 
   /// The errors and exceptions that have been logged.
@@ -25,11 +30,18 @@ class Bench : public Object {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void Step();
+
   std::filesystem::path _shotFolder;
+  std::function<void()> _step;
+  SceneClock _scenes;
   Clock::time_point _began = Clock::now();
   DrawList _frame;
   /// Of the frames in which no curtain hid the game.
   std::vector<double> _frameMilliseconds;
+  std::vector<double> _frameCpuMilliseconds;
+  double _mostResident = 0;
+  std::map<std::string, double> _residentUntil;
   int _mostDrawCalls = 0;
   int _errors = 0;
   int _shots = 0;

@@ -17,11 +17,16 @@ namespace {
 
 /// Long enough for a curtain to open.
 constexpr float kCurtainSeconds = 0.6F;
+constexpr float kSettlingSeconds = 3;
 
 }  // namespace
 
 void Playthrough::Play() {
   Launch();
+  PlayLevel();
+}
+
+void Playthrough::PlayLevel() {
   Start();
   Drive();
   Finish();
@@ -85,6 +90,12 @@ void Playthrough::TakeReward() {
   player.GoOn();
   _hands.Wait(kCurtainSeconds);
   Reached.Emit("gallery");
+}
+
+void Playthrough::ReturnToMenu() {
+  AllServices::Single<SceneLoader>()->LoadSceneByName("MainMenu");
+  _hands.WaitFor("the main menu", [] { return Scenes::ActiveName() == "MainMenu"; });
+  _hands.Wait(kSettlingSeconds);
 }
 
 void Playthrough::TapWhenFree(const std::string& path) {

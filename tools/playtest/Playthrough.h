@@ -9,6 +9,8 @@
 
 /// What is played, and how.
 struct PlayOptions {
+  static constexpr int kLevelsInWorld = 8;
+
   PackType world = PackType::Forest;
   int level = 0;
   int vehicle = 0;
@@ -27,6 +29,9 @@ class Playthrough : public Object {
   /// All phases, in an app that has no scene yet.
   void Play();
 
+  /// From `Start` to `TakeReward`.
+  void PlayLevel();
+
   /// Through the intro, to the main menu.
   void Launch();
   /// In a booted game: through the gallery and the garage, until the blinds have opened.
@@ -39,6 +44,8 @@ class Playthrough : public Object {
   void PlayMiniGame();
   /// Through the reward panel, back to the level gallery.
   void TakeReward();
+  /// From anywhere, and waits until all has come to rest there.
+  void ReturnToMenu();
 
   /// A moment worth a picture, with its name.
   Signal<const std::string&> Reached;

@@ -11,15 +11,19 @@
 #include "app/LaunchOptions.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Letters.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/display/OffscreenDisplay.h"
+#include "platform/desktop/display/Window.h"
+#include "platform/desktop/sound/DesktopSound.h"
 #include "playtest/Bench.h"
 #include "playtest/Playthrough.h"
+#include "playtest/Tour.h"
 #include "playtest/monkey/MonkeyRun.h"
 #include "services/progress/Variables.h"
 
 namespace {
 
-constexpr int kLastLevel = 7;
+constexpr int kLastLevel = PlayOptions::kLevelsInWorld - 1;
 constexpr int kLastVehicle = Variables::CarJump.size() - 1;
 constexpr int kLastSeed = 10'000'000;
 
@@ -28,6 +32,8 @@ struct Options {
   PlayOptions play;
   MonkeyOptions monkey;
   std::string shots;
+  bool window = false;
+  bool tour = false;
 };
 
 template <class E>
@@ -59,21 +65,38 @@ void Offer(Options& options, CommandLine& commandLine) {
   commandLine.Option("--shots", "DIR", "saves a picture every five seconds and at each phase",
                      [&](const auto& text) { options.shots = text; });
   options.monkey.OfferIn(commandLine);
+  commandLine.Flag("--window", "plays in a real window, in real time", options.window);
+  commandLine.Flag("--tour", "plays all levels, and reports what is held after the first and last",
+                   options.tour);
   options.launch.OfferIn(commandLine);
+}
+
+/// Gives the window's way to run a frame, if there is to be one.
+std::function<void()> InstallDisplay(const Options& options) {
+  if (!options.window) {
+    platform::OffscreenDisplay::Install();
+    return {};
+  }
+  platform::Window& window = platform::Window::Open("trekko-playtest");
+  platform::DesktopSound::Install();
+  return [&window] { window.RunFrame(); };
 }
 
 bool Play(const Options& options) {
   AddAllTypes();
   const App app(options.launch.app);
   platform::InstallDesktopDevice(options.launch.device);
-  platform::OffscreenDisplay::Install();
 
-  Bench bench(options.shots);
+  Bench bench(options.shots, InstallDisplay(options));
   Playthrough playthrough([&] { bench.RunFrame(); }, options.play);
-  playthrough.Reached.Subscribe(&bench, &Bench::Shoot);
+  playthrough.Reached.Subscribe(&bench, &Bench::Mark);
   bool finished = false;
   try {
-    playthrough.Play();
+    if (options.tour) {
+      fmt::print("{}\n", PlayTour([&] { bench.RunFrame(); }, options.play).ToText());
+    } else {
+      playthrough.Play();
+    }
     finished = true;
   } catch (const std::exception& error) {
     fmt::print(stderr, "trekko-playtest: {}\n", error.what());
@@ -106,7 +129,7 @@ bool Run(const std::vector<std::string>& arguments) {
       options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
   app.contentFolders = ContentFolders();
   app.seed = options.play.seed;
-  app.lockstep = true;
+  app.lockstep = !options.window;
   app.printedLevel = LogLevel::Warning;
 
   const bool passed = options.monkey.minutes > 0
@@ -119,6 +142,7 @@ bool Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
+  platform::KeepHeapSmall();
   try {
     return Run({arguments + 1, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

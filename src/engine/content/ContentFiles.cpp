@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,18 +27,9 @@ struct Library {
   ByText<Node> defined;
   ByText<Node> parsed;
   ByText<Node> expanded;
+  /// These stay, because an `AssetReference` may hold the address of one.
   ByText<Node> inlined;
-
-  /// By a node's identity, which stays its own for as long as the node is kept here.
-  std::map<const void*, std::pair<Node, std::string>> inlineAddresses;
   std::set<std::string> used;
-
-  /// After a change of the folders, what was read from them may no longer hold.
-  void Forget() {
-    names.reset();
-    parsed.clear();
-    expanded.clear();
-  }
 };
 
 Library& Current() {
@@ -71,6 +63,30 @@ Node ParseArguments(std::string_view query) {
   return Node().WithEntries(std::move(arguments));
 }
 
+std::size_t Hash(std::string_view text, std::size_t before = 0) {
+  constexpr std::size_t kOddMultiplier = 0x9e3779b97f4a7c15;
+  return (std::rotl(before, 1) * kOddMultiplier) ^ std::hash<std::string_view>()(text);
+}
+
+/// The same for equal values, so that reading a file again adds nothing to the library.
+std::size_t Fingerprint(const Node& node, std::size_t hash) {
+  if (node.IsText()) {
+    return Hash(node.Text(), Hash("text", hash));
+  }
+  if (node.IsList()) {
+    hash = Hash("list", hash);
+    for (const Node& item : node.Items()) {
+      hash = Fingerprint(item, hash);
+    }
+  } else if (node.IsMap()) {
+    hash = Hash("map", hash);
+    for (const auto& [key, value] : node.Entries()) {
+      hash = Fingerprint(value, Hash(key, hash));
+    }
+  }
+  return Hash("end", hash);
+}
+
 // The first to give a name keeps it, so a bundle cannot take over one of the game's own.
 ByText<std::string> ReadNames() {
   std::vector<std::string> files = ContentFiles::InEveryFeature("names.yaml");
@@ -98,7 +114,9 @@ void ContentFiles::Mount(const std::string& folder) {
 
 void ContentFiles::Unmount(const std::string& folder) {
   std::erase(Current().folders, folder);
-  Current().Forget();
+  // What was read from the folders may no longer hold.
+  Current().names.reset();
+  ForgetDocuments();
 }
 
 std::string ContentFiles::Resolve(std::string_view nameOrAddress) {
@@ -199,18 +217,20 @@ bool ContentFiles::HasDocument(std::string_view address) {
 }
 
 std::string ContentFiles::AddressOfInline(const Node& document, const std::string& defaultType) {
-  Library& library = Current();
-  auto& [original, address] = library.inlineAddresses[document.Identity()];
-  if (address.empty()) {
-    original = document;
-    address = fmt::format("{}~{}", document.Where(), library.inlined.size());
+  const std::string address =
+      fmt::format("{}~{:x}", document.Where(), Fingerprint(document, Hash(defaultType)));
+  Node& inlined = Current().inlined.try_emplace(address, document).first->second;
+  if (!defaultType.empty() && !inlined.Has("type")) {
     std::vector<Node::Entry> entries = document.Entries();
-    if (!defaultType.empty() && !document.Has("type")) {
-      entries.emplace_back("type", document.WithText(defaultType));
-    }
-    library.inlined.emplace(address, document.WithEntries(std::move(entries)));
+    entries.emplace_back("type", document.WithText(defaultType));
+    inlined = document.WithEntries(std::move(entries));
   }
   return address;
+}
+
+void ContentFiles::ForgetDocuments() {
+  Current().parsed.clear();
+  Current().expanded.clear();
 }
 
 void ContentFiles::Define(const std::string& address, std::string_view yaml) {

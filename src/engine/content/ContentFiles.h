@@ -40,6 +40,9 @@ class ContentFiles {
   static Node Document(std::string_view address);
   static bool HasDocument(std::string_view address);
 
+  /// Frees the documents that have been read. They are read again when they are next asked for.
+  static void ForgetDocuments();
+
   /// Gives an address to a mapping that stands where an address is expected. Where it lacks a
   /// `type` and `defaultType` is not empty, it gets that.
   static std::string AddressOfInline(const Node& document, const std::string& defaultType = {});

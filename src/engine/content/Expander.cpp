@@ -53,6 +53,25 @@ Node Merge(const Node& base, const Node& changes) {
   return changes.WithEntries(std::move(entries));
 }
 
+bool IsSame(const Node& one, const Node& other) {
+  return one.Identity() == other.Identity();
+}
+
+bool IsSameEntry(const Node::Entry& one, const Node::Entry& other) {
+  return one.first == other.first && IsSame(one.second, other.second);
+}
+
+// What came out as it went in is shared with its file, and so with every other use of that.
+
+Node Rebuilt(const Node& list, std::vector<Node> items) {
+  return std::ranges::equal(items, list.Items(), IsSame) ? list : list.WithItems(std::move(items));
+}
+
+Node Rebuilt(const Node& map, std::vector<Node::Entry> entries) {
+  const bool isUnchanged = std::ranges::equal(entries, map.Entries(), IsSameEntry);
+  return isUnchanged ? map : map.WithEntries(std::move(entries));
+}
+
 }  // namespace
 
 Node Expander::ExpandFile(const std::string& address, const Node& arguments) {
@@ -111,7 +130,7 @@ Node Expander::ExpandList(const Node& list, const ContentVariables& variables) {
       }
     });
   }
-  return list.WithItems(std::move(items));
+  return Rebuilt(list, std::move(items));
 }
 
 Node Expander::ExpandMap(const Node& map, const ContentVariables& variables) {
@@ -129,7 +148,7 @@ Node Expander::ExpandMap(const Node& map, const ContentVariables& variables) {
                            Expand(value, scope));
     });
   }
-  const Node own = map.WithEntries(std::move(entries));
+  const Node own = Rebuilt(map, std::move(entries));
   if (!map.Has("from")) {
     return own;
   }

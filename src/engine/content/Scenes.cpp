@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 struct Notices {
+  Signal<const std::string&> loadStarted;
   Signal<const std::string&, const std::string&> activeChanged;
   Signal<Scene&, LoadMode> loaded;
   Signal<const std::string&> unloaded;
@@ -28,6 +29,7 @@ Ref<Scene> FindLoaded(const std::string& name) {
 
 /// The scene's objects, asleep below one holder.
 Pinned<GameObject> ReadScene(const std::string& name) {
+  Scenes::LoadStarted().Emit(name);
   const std::string address = ContentFiles::Resolve(name);
   if (!ContentFiles::HasDocument(address)) {
     throw ContentError("there is no scene '" + name + "'");
@@ -40,6 +42,7 @@ Pinned<GameObject> ReadScene(const std::string& name) {
 void Unload(Scene& scene) {
   const std::string name = scene.Name();
   World::RemoveScene(scene);
+  ContentFiles::ForgetDocuments();
   Scenes::Unloaded().Emit(name);
 }
 
@@ -93,6 +96,10 @@ const std::string& Scenes::ActiveName() {
 
 bool Scenes::IsLoaded(const std::string& name) {
   return static_cast<bool>(FindLoaded(name));
+}
+
+Signal<const std::string&>& Scenes::LoadStarted() {
+  return App::Get<Notices>().loadStarted;
 }
 
 Signal<const std::string&, const std::string&>& Scenes::ActiveChanged() {

@@ -29,6 +29,8 @@ class Scenes {
   static const std::string& ActiveName();
   static bool IsLoaded(const std::string& name);
 
+  static Signal<const std::string&>& LoadStarted();
+
   /// With the names of the old and the new scene. It fires after the new scene's objects have
   /// woken and before they start, and `Loaded` follows it.
   static Signal<const std::string&, const std::string&>& ActiveChanged();

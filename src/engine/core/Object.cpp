@@ -1,6 +1,16 @@
 #include "engine/core/Object.h"
 
+#include <atomic>
+
+#include "engine/core/LiveObjects.h"
+
 namespace engine {
+
+namespace {
+
+std::atomic<int> liveObjects = 0;
+
+}  // namespace
 
 namespace detail {
 
@@ -42,11 +52,18 @@ void Lifetime::Release(Hold hold) {
 
 }  // namespace detail
 
-Object::Object() : _lifetime(new detail::Lifetime{.object = this}) {}
+Object::Object() : _lifetime(new detail::Lifetime{.object = this}) {
+  ++liveObjects;
+}
 
 Object::~Object() {
   _lifetime.Get()->alive = false;
   _lifetime.Get()->object = nullptr;
+  --liveObjects;
+}
+
+int LiveObjectCount() {
+  return liveObjects;
 }
 
 }  // namespace engine

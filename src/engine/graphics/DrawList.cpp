@@ -30,19 +30,20 @@ bool Repeats(std::span<const Vertex> vertices, int axis) {
   });
 }
 
-/// The least of those from each vertex to the next. Where the texture does not change along the
-/// way, no detail is needed.
-float TexelsPerPixel(std::span<const DrawList::ScreenVertex> vertices, Vec2 textureSize) {
-  float least = kInfinity;
+/// From each vertex to the next. Where the texture does not change along the way, no detail is
+/// needed.
+void MeasureTexels(std::span<const DrawList::ScreenVertex> vertices, DrawList::Batch& batch) {
+  const Vec2 textureSize = batch.texture->Size();
   for (std::size_t index = 1; index < vertices.size(); ++index) {
     const DrawList::ScreenVertex& from = vertices[index - 1];
     const DrawList::ScreenVertex& to = vertices[index];
     const float pixels = glm::distance(from.position, to.position);
     if (from.uv != to.uv && pixels > 0) {
-      least = std::min(least, glm::length((to.uv - from.uv) * textureSize) / pixels);
+      const float texelsPerPixel = glm::length((to.uv - from.uv) * textureSize) / pixels;
+      batch.leastTexelsPerPixel = std::min(batch.leastTexelsPerPixel, texelsPerPixel);
+      batch.mostTexelsPerPixel = std::max(batch.mostTexelsPerPixel, texelsPerPixel);
     }
   }
-  return least;
 }
 
 }  // namespace
@@ -120,11 +121,18 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
   const std::size_t first = _vertices.size();
   Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
   bool hasInk = false;
+  // Neighbours mostly have one colour, and converting it is the dearest step.
+  Color color = Color::Clear();
+  Pixel ink;
   for (const Vertex& vertex : vertices) {
+    if (vertex.color != color) {
+      color = vertex.color;
+      ink = Premultiplied(color * _tint);
+    }
     const Vec2 position = _localToScreen.Point(vertex.position);
-    _vertices.push_back({position, vertex.uv, Premultiplied(vertex.color * _tint), _grey});
+    _vertices.push_back({position, vertex.uv, ink, _grey});
     covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
-    hasInk = hasInk || _vertices.back().color.a > 0;
+    hasInk = hasInk || ink.a > 0;
   }
   if (hasInk && !covered.Intersection(_clips.back()).IsEmpty()) {
     return true;
@@ -142,9 +150,7 @@ DrawList::Batch& DrawList::BatchFor(const Ref<Texture>& texture, std::span<const
   batch.repeatsX = batch.repeatsX || Repeats(vertices, 0);
   batch.repeatsY = batch.repeatsY || Repeats(vertices, 1);
   if (texture) {
-    const float density =
-        TexelsPerPixel(std::span(_vertices).last(vertices.size()), texture->Size());
-    batch.texelsPerPixel = std::min(batch.texelsPerPixel, density);
+    MeasureTexels(std::span(_vertices).last(vertices.size()), batch);
   }
   return batch;
 }

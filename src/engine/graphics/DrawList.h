@@ -41,7 +41,8 @@ class DrawList {
     Rect clip;
     bool repeatsX = false;
     bool repeatsY = false;
-    float texelsPerPixel = kInfinity;  ///< Where the texture is shown largest.
+    float leastTexelsPerPixel = kInfinity;  ///< Where the texture is shown largest.
+    float mostTexelsPerPixel = 0;
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
   };

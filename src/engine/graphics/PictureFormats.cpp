@@ -7,10 +7,13 @@
 #include <png.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/graphics/PackedBitmap.h"
 
 namespace engine {
 namespace {
@@ -36,6 +39,51 @@ Bitmap DecodePng(std::string_view bytes) {
   }
   return bitmap;
 }
+
+/// Reads a PNG file's rows one after the other, whatever its kind of pixels.
+class PngRows {
+ public:
+  explicit PngRows(std::string_view bytes) : _unread(bytes) {
+    png_set_read_fn(_png, &_unread, Supply);
+    png_set_user_limits(_png, Bitmap::kLargestSide, Bitmap::kLargestSide);
+  }
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+  ~PngRows() { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+  Vec2i ReadSize() {
+    png_read_info(_png, _info);
+    if (png_get_interlace_type(_png, _info) != PNG_INTERLACE_NONE) {
+      ThrowDamaged("it is interlaced");
+    }
+    png_set_expand(_png);
+    png_set_strip_16(_png);
+    png_set_gray_to_rgb(_png);
+    png_set_add_alpha(_png, UINT8_MAX, PNG_FILLER_AFTER);
+    png_read_update_info(_png, _info);
+    return {png_get_image_width(_png, _info), png_get_image_height(_png, _info)};
+  }
+
+  void ReadRow(std::span<Pixel> row) {
+    png_read_row(_png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+  }
+
+ private:
+  [[noreturn]] static void Fail(png_structp /*png*/, const char* reason) { ThrowDamaged(reason); }
+
+  static void Supply(png_structp png, png_bytep target, std::size_t count) {
+    auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (count > unread.size()) {
+      ThrowDamaged("it is cut short");
+    }
+    std::memcpy(target, unread.data(), count);
+    unread.remove_prefix(count);
+  }
+
+  std::string_view _unread;
+  png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, nullptr);
+  png_infop _info = png_create_info_struct(_png);
+};
 
 [[noreturn]] void ThrowJpegError(j_common_ptr decoder) {
   std::array<char, JMSG_LENGTH_MAX> message{};
@@ -72,6 +120,16 @@ Bitmap DecodeJpeg(std::string_view bytes) {
   return bitmap;
 }
 
+std::string BytesOf(const std::filesystem::path& file) {
+  const std::ifstream stream(file, std::ios::binary);
+  if (!stream) {
+    throw std::runtime_error("Cannot read " + file.string());
+  }
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
 }  // namespace
 
 Bitmap DecodePicture(std::string_view bytes) {
@@ -85,13 +143,24 @@ Bitmap DecodePicture(std::string_view bytes) {
 }
 
 Bitmap ReadPicture(const std::filesystem::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    throw std::runtime_error("Cannot read " + file.string());
+  return DecodePicture(BytesOf(file));
+}
+
+PackedBitmap DecodePremultipliedPng(std::string_view bytes) {
+  PngRows rows(bytes);
+  const Vec2i size = rows.ReadSize();
+  PackedBitmap picture;
+  Bitmap row(size.x, 1);
+  for (int y = 0; y < size.y; ++y) {
+    rows.ReadRow(row.Pixels());
+    row.Premultiply();
+    picture.AddRow(row.Pixels());
   }
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return DecodePicture(bytes.view());
+  return picture;
+}
+
+PackedBitmap ReadPremultipliedPng(const std::filesystem::path& file) {
+  return DecodePremultipliedPng(BytesOf(file));
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

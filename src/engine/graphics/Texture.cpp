@@ -1,6 +1,5 @@
 #include "engine/graphics/Texture.h"
 
-#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -9,12 +8,14 @@
 #include "engine/core/App.h"
 #include "engine/core/Workers.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/PackedBitmap.h"
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/SpriteSheet.h"
 
 namespace engine {
 
 /// One reading of a file, done by a worker or by the frame that needs it, whichever comes first.
+/// The pixels stay, packed, so that the display can drop and resize its copy at will.
 class Texture::Decoding {
  public:
   explicit Decoding(std::string file) : _file(std::move(file)) {}
@@ -25,29 +26,26 @@ class Texture::Decoding {
       return;
     }
     try {
-      _pixels = ReadPicture(_file);
-      _pixels.Premultiply();
+      _pixels = std::make_shared<PackedBitmap>(ReadPremultipliedPng(_file));
     } catch (const std::exception& error) {
       _failure = _file + ": " + error.what();
     }
     _finished = true;
   }
 
-  bool IsFinished() const { return _finished; }
-
-  Bitmap Take() {
+  std::shared_ptr<const PackedBitmap> Pixels() {
     Finish();
     if (!_failure.empty()) {
       throw ContentError(_failure);
     }
-    return std::move(_pixels);
+    return _pixels;
   }
 
  private:
   std::string _file;
   std::mutex _mutex;
-  std::atomic<bool> _finished = false;
-  Bitmap _pixels;
+  bool _finished = false;
+  std::shared_ptr<const PackedBitmap> _pixels;
   std::string _failure;
 };
 
@@ -70,17 +68,6 @@ void Texture::Update(const Bitmap& patch, int x, int y) {
 }
 
 void Texture::Prepare() {
-  if (!_hasCurrentCopy) {
-    StartDecoding();
-  }
-}
-
-bool Texture::CanHandOver() {
-  StartDecoding();
-  return !_decoding || _decoding->IsFinished();
-}
-
-void Texture::StartDecoding() {
   const Display* display = App::Find<Display>();
   if (IsBaked() && !_decoding && display != nullptr && display->IsLive()) {
     _decoding = std::make_shared<Decoding>(_page.file);
@@ -88,14 +75,17 @@ void Texture::StartDecoding() {
   }
 }
 
-Bitmap Texture::HandOver() {
+std::shared_ptr<const PackedBitmap> Texture::HandOver() {
   _hasCurrentCopy = true;
   if (IsBaked()) {
-    return _decoding ? std::exchange(_decoding, nullptr)->Take() : Decoding(_page.file).Take();
+    if (!_decoding) {
+      _decoding = std::make_shared<Decoding>(_page.file);
+    }
+    return _decoding->Pixels();
   }
   Bitmap pixels = _pixels;
   pixels.Premultiply();
-  return pixels;
+  return std::make_shared<PackedBitmap>(pixels);
 }
 
 }  // namespace engine

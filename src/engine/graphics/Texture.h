@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class PackedBitmap;
+
 /// Pixels that triangles can be drawn with. Texture coordinates run from (0, 0) at the bottom left
 /// to (1, 1) at the top right, and repeat beyond that. A baked one is decoded only to be shown.
 class Texture : public Asset {
@@ -46,16 +48,12 @@ class Texture : public Asset {
   /// Its parts run into each other when it is halved more than three times.
   bool IsAtlas() const { return _page.isAtlas; }
   bool HasCurrentCopy() const { return _hasCurrentCopy; }
-  /// True once `HandOver` would not keep a window waiting. Asking starts the decoding.
-  bool CanHandOver();
   /// The premultiplied pixels, after which the display's copy counts as current.
-  Bitmap HandOver();
+  std::shared_ptr<const PackedBitmap> HandOver();
   void ForgetCopy() { _hasCurrentCopy = false; }
 
  private:
   class Decoding;
-
-  void StartDecoding();
 
   Vec2i _size;
   Bitmap _pixels;

@@ -1,5 +1,6 @@
 #include "run/track/LevelGenerator.h"
 
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
 #include "run/chunks/ChunkItemSpawner.h"
@@ -22,6 +23,7 @@ Task<> LevelGenerator::InitializeAsync(CancellationToken token) {
   _sessionLogic->Initialize();
   _sessionLogic->PlanUntilMissionItem();
   PublishMissionItemPosition();
+  Preload();
 
   _generationDistance = static_cast<float>(_gameplayConfig->ChunksAhead) * kChunkWidth;
   const Task<> streaming = StreamAsync(_spawningCts.Token());
@@ -35,10 +37,30 @@ Task<> LevelGenerator::InitializeAsync(CancellationToken token) {
 void LevelGenerator::Dispose() {
   _spawningCts.Cancel();
   _cts.Cancel();
+  _preloaded.clear();
   ReleaseIf([](const Chunk& /*chunk*/) { return true; });
   if (GameState::Instance) {
     GameState::Instance->OnAllItemsCollected.Unsubscribe(this);
   }
+}
+
+// Reading a template takes longer than a frame may, so all are read while the blinds are closed.
+void LevelGenerator::Preload() {
+  std::vector<AssetReference<Template>> needed{
+      _biomeConfig->StartChunk.Asset, _biomeConfig->EndChunk.Asset,
+      _biomeConfig->MiniGamesChunk.Asset, _contentProvider->GetLevelData().Mission};
+  for (const ChunkData& chunk : _biomeConfig->Chunks) {
+    needed.push_back(chunk.Asset);
+  }
+  for (const AssetReference<Template>& reference : needed) {
+    try {
+      _preloaded.push_back(Assets::Load<Template>(reference.address));
+    } catch (const ContentError&) {
+      // It is reported when its turn comes, and may never have one.
+      continue;
+    }
+  }
+  ContentFiles::ForgetDocuments();
 }
 
 Task<> LevelGenerator::StreamAsync(CancellationToken token) {

@@ -27,6 +27,7 @@ class LevelGenerator : public Object, public ITrackBuilder {
 
   static constexpr Vec3 kTrackStart{-50, 0, 0};
 
+  void Preload();
   Task<> StreamAsync(CancellationToken token);
   Task<Ref<Chunk>> PlaceAsync(SpawnSettings settings, CancellationToken token);
   void PublishMissionItemPosition() const;
@@ -41,6 +42,7 @@ class LevelGenerator : public Object, public ITrackBuilder {
   Ref<GameObject> _spawnParent;
   Ref<IContentProvider> _contentProvider;
   Ref<BiomeConfig> _biomeConfig;
+  std::vector<Ref<Template>> _preloaded;
   CancellationSource _spawningCts;
   CancellationSource _cts;
   std::unique_ptr<ChunkProvider> _sessionLogic;

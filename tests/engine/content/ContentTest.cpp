@@ -221,6 +221,18 @@ TEST_F(ContentTest, AnAssetLivesUntilItsLastHandleIsReleased) {
   EXPECT_EQ(AssetHandle::OpenCount(), 1);
 }
 
+TEST_F(ContentTest, AnInlineAssetKeepsItsAddressWhenItsFileIsReadAgain) {
+  ContentFiles::Define("cake", "{params: {eggs: 2}, recipe: {eggs: $eggs}}");
+  const auto addressIn = [](std::string_view document) {
+    return ContentFiles::AddressOfInline(ContentFiles::Document(document)["recipe"], "Recipe");
+  };
+  const std::string address = addressIn("cake");
+  ContentFiles::ForgetDocuments();
+  EXPECT_EQ(Assets::Load<Recipe>(address)->eggs, 2);
+  EXPECT_EQ(addressIn("cake"), address);
+  EXPECT_EQ(Assets::Load<Recipe>(addressIn("cake?eggs=3"))->eggs, 3);
+}
+
 TEST_F(ContentTest, ScenesReplaceOrJoinEachOtherAndKeptObjectsStay) {
   ContentFiles::Define("Den", "children: {Fox: {}, Cub: {}}");
   ContentFiles::Define("Nest", "children: {Owl: {}}");

@@ -39,6 +39,13 @@ class PictureBaking(unittest.TestCase):
             "spare": ([20, 30], [20, 30], [10, 30], [-500, 7]),
         })
 
+    def test_a_large_part_has_a_page_of_its_own(self):
+        self.bake(f"""<g id="box">{BOX}</g><g id="tower"><rect width="200" height="900"/></g>
+            <g id="crate">{BOX}</g>""")
+        sprites = json.loads((self.out / "things.sprites").read_text())["sprites"]
+        self.assertEqual({name: it["page"] for name, it in sprites.items()},
+                         {"box": 0, "tower": 1, "crate": 0})
+
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"
         self.bake(f'<g id="box">{BOX}</g>')

@@ -70,7 +70,8 @@ def bake_whole(drawing):
 
 def bake_sheet(drawing):
     sprites = [paint_part(drawing, part) for part in drawing.parts()]
-    page_sizes, spots = atlas.pack([(sprite.area.width, sprite.area.height) for sprite in sprites])
+    sizes = [(sprite.area.width, sprite.area.height) for sprite in sprites]
+    page_sizes, spots = atlas.pack(sizes, drawing.is_loose)
     pages = [raster.Canvas(*size) for size in page_sizes]
     entries = {}
     for sprite, spot in zip(sprites, spots):

@@ -1,4 +1,9 @@
-"""Packs the parts of a sheet onto as few pages as possible, so that they draw in one batch."""
+"""Packs the parts of a sheet onto pages.
+
+Small parts share as few pages as possible, so that they draw in one batch. A large one gets a page
+of its own, so that it takes memory only while it is shown, and only for the size it is shown at.
+So does every part of a loose sheet.
+"""
 
 import math
 from collections import namedtuple
@@ -9,6 +14,7 @@ PAGE_SIDE = 2048
 # Parts start on this grid, a whole cell apart, so that they stay apart in the first three halvings
 # of the page. The game samples no smaller copy of a sheet.
 CELL = 8
+LARGE_PART_PIXELS = 256 * 256
 
 
 def cells(length):
@@ -46,10 +52,24 @@ def cost(packing):
     return len(pages), sum(width * height for width, height in pages)
 
 
-def pack(sizes):
-    """Returns the size of each page and the spot of each box, in pixels."""
+def pack_together(sizes):
     boxes = [(cells(width), cells(height)) for width, height in sizes]
     narrowest = max(width for width, _ in boxes)
     widest = max(narrowest, PAGE_SIDE // CELL - 1)
     widths = range(widest, narrowest - 1, -16)
     return min((pack_at_width(boxes, width) for width in widths), key=cost)
+
+
+def pack(sizes, is_loose):
+    """Returns the size of each page and the spot of each box, in pixels."""
+    most_shared = 0 if is_loose else LARGE_PART_PIXELS
+    alone = [index for index, size in enumerate(sizes) if math.prod(size) > most_shared]
+    shared = [index for index in range(len(sizes)) if index not in alone]
+    pages = []
+    spots = [None] * len(sizes)
+    for group in filter(None, [shared, *([index] for index in alone)]):
+        group_pages, group_spots = pack_together([sizes[index] for index in group])
+        for index, spot in zip(group, group_spots):
+            spots[index] = spot._replace(page=len(pages) + spot.page)
+        pages += group_pages
+    return pages, spots

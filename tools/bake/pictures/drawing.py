@@ -60,6 +60,7 @@ class Drawing:
         if min(self.view_box[2:]) <= 0:
             raise ValueError("the viewBox is empty")
         self.is_sheet = "data-sheet" in self._root.attrib
+        self.is_loose = self._root.get("data-sheet") == "loose"
         self.is_tile = "data-tile" in self._root.attrib
         if self.is_sheet and self.is_tile:
             raise ValueError("a sheet cannot be a tile")

@@ -4,63 +4,89 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/PackedBitmap.h"
 #include "engine/graphics/Texture.h"
 
 namespace platform {
 namespace {
 
 using engine::Bitmap;
+using engine::PackedBitmap;
 using engine::Texture;
+using engine::Vec2i;
 
-/// The baker keeps the parts of an atlas apart down to an eighth of its size.
-constexpr int kAtlasLevels = 4;
-constexpr int kMostHalvings = 2;
-constexpr double kIdleSeconds = 20;
-constexpr double kOversizeSeconds = 8;
+constexpr double kIdleSeconds = 3;
+/// A copy shrinks to the most that was needed of it in such a period.
+constexpr double kReviewSeconds = 3;
+constexpr int kStripRows = 16;
 constexpr engine::Pixel kWhite{255, 255, 255, 255};
 
-GLuint Upload(const Bitmap& pixels, int mostLevels) {
-  const int allLevels = std::bit_width<unsigned>(std::max(pixels.Width(), pixels.Height()));
-  const int levels = std::min(allLevels, mostLevels);
+/// A strip at a time: fresh memory for a whole page costs more than filling it does.
+void FillLevel(int level, const PackedBitmap& pixels) {
+  const Vec2i size = pixels.Size();
+  Bitmap strip(size.x, kStripRows);
+  for (int top = 0; top < size.y; top += kStripRows) {
+    const int rows = std::min(kStripRows, size.y - top);
+    for (int row = 0; row < rows; ++row) {
+      pixels.UnpackRow(top + row, strip.Row(row));
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.Pixels().data());
+  }
+}
+
+// Halving here is quicker than asking a software driver to, which compiles a shader for it first.
+GLuint Upload(const PackedBitmap& pixels, int mostLevels) {
+  const Vec2i size = pixels.Size();
+  const int levels = std::min<int>(std::bit_width<unsigned>(std::max(size.x, size.y)), mostLevels);
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  FillLevel(0, pixels);
+  PackedBitmap halved;
+  for (int level = 1; level < levels; ++level) {
+    halved = (level == 1 ? pixels : halved).ShrunkTo(glm::max(size >> level, 1));
+    FillLevel(level, halved);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return name;
 }
 
-Bitmap PixelsOrBlank(Texture& texture) {
-  Bitmap pixels;
-  engine::Guarded([&] { pixels = texture.HandOver(); });
-  if (pixels.IsEmpty()) {
-    return {1, 1};
-  }
-  return pixels;
+GLuint UploadPlain(engine::Pixel colour) {
+  return Upload(PackedBitmap(Bitmap(1, 1, colour)), 1);
 }
 
-/// How often it can be halved, exactly, and still have a texel for every pixel.
-int AllowedHalvings(const Texture& texture, float texelsPerPixel) {
-  if (!texture.IsBaked()) {
-    return 0;
+int MostLevels(const Texture& texture, TextureDetail detail) {
+  if (!detail.HasMipmaps()) {
+    return 1;
   }
-  const auto spare = static_cast<unsigned>(std::min(texelsPerPixel, float{1 << kMostHalvings}));
-  const int evenness = std::countr_zero<unsigned>(texture.Width() | texture.Height());
-  return std::clamp<int>(std::bit_width(spare) - 1, 0, evenness);
+  // The baker keeps the parts of an atlas apart down to an eighth of its size.
+  return std::bit_width<unsigned>(texture.IsAtlas() ? detail.eighths : Bitmap::kLargestSide);
+}
+
+GLuint UploadCopy(Texture& texture, TextureDetail detail) {
+  std::shared_ptr<const PackedBitmap> pixels;
+  engine::Guarded([&] { pixels = texture.HandOver(); });
+  if (!pixels || pixels->Size().x * pixels->Size().y == 0) {
+    return UploadPlain({});
+  }
+  const int levels = MostLevels(texture, detail);
+  if (detail.eighths == TextureDetail::kFull) {
+    return Upload(*pixels, levels);
+  }
+  return Upload(pixels->ShrunkTo(detail.SizeOf(pixels->Size())), levels);
 }
 
 }  // namespace
 
-GlTextures::GlTextures() : _white(Upload(Bitmap(1, 1, kWhite), 1)) {}
+GlTextures::GlTextures() : _white(UploadPlain(kWhite)) {}
 
 GlTextures::~GlTextures() {
   for (const auto& [key, copy] : _copies) {
@@ -73,17 +99,18 @@ GlTextures::~GlTextures() {
 void GlTextures::PrepareFor(const engine::DrawList& frame) {
   // First, so that the last scene's pictures make room for the new one's.
   DropUnused();
-  std::unordered_map<engine::Ref<Texture>, float> densities;
+  std::unordered_map<engine::Ref<Texture>, TextureDetail> needs;
   for (const engine::DrawList::Batch& batch : frame.Batches()) {
     if (batch.texture) {
-      float& least = densities.emplace(batch.texture, batch.texelsPerPixel).first->second;
-      least = std::min(least, batch.texelsPerPixel);
+      TextureDetail& need = needs[batch.texture];
+      need = need.With(TextureDetail::Needed(*batch.texture, batch.leastTexelsPerPixel,
+                                             batch.mostTexelsPerPixel));
       // Those that nobody has prepared are at least decoded side by side.
       batch.texture->Prepare();
     }
   }
-  for (const auto& [texture, density] : densities) {
-    _copies[texture.SharedLifetime()].Refresh(*texture, AllowedHalvings(*texture, density));
+  for (const auto& [texture, need] : needs) {
+    _copies[texture.SharedLifetime()].Refresh(*texture, need);
   }
 }
 
@@ -91,26 +118,20 @@ void GlTextures::Bind(const engine::Ref<Texture>& texture) const {
   glBindTexture(GL_TEXTURE_2D, texture ? _copies.at(texture.SharedLifetime()).name : _white);
 }
 
-void GlTextures::Copy::Refresh(Texture& texture, int allowedHalvings) {
+void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need) {
   lastUse = engine::Time::UnscaledNow();
-  if (allowedHalvings <= halvings) {
-    lastUseInFull = lastUse;
+  neededSinceReview = neededSinceReview.With(need);
+  TextureDetail wanted = detail.With(need);
+  if (lastUse >= nextReview) {
+    nextReview = lastUse + kReviewSeconds;
+    wanted = std::exchange(neededSinceReview, need);
   }
-  isOutdated =
-      isOutdated || allowedHalvings < halvings || lastUse - lastUseInFull > kOversizeSeconds;
-  if (texture.HasCurrentCopy() && (!isOutdated || !texture.CanHandOver())) {
-    return;
+  if (!texture.HasCurrentCopy() || !wanted.MakesSameCopyAs(detail)) {
+    glDeleteTextures(1, &name);
+    name = UploadCopy(texture, wanted);
+    original = texture;
   }
-  Bitmap pixels = PixelsOrBlank(texture);
-  halvings = std::min(pixels.Width(), pixels.Height()) > 1 ? allowedHalvings : 0;
-  if (halvings > 0) {
-    pixels = pixels.Shrunk(1 << halvings);
-  }
-  glDeleteTextures(1, &name);
-  name = Upload(pixels, texture.IsAtlas() ? kAtlasLevels - halvings : INT_MAX);
-  original = texture;
-  lastUseInFull = lastUse;
-  isOutdated = false;
+  detail = wanted;
 }
 
 void GlTextures::DropUnused() {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
+#include "platform/desktop/display/TextureDetail.h"
 
 namespace engine {
 class DrawList;
@@ -21,7 +22,7 @@ class GlTextures {
   ~GlTextures();
 
   /// Uploads what the frame needs. Frees the copies of textures that are gone, and of baked ones
-  /// that have long been out of sight.
+  /// that have been out of sight for a while.
   void PrepareFor(const engine::DrawList& frame);
   /// One of that frame's textures. None is plain white, and one that is broken is invisible.
   void Bind(const engine::Ref<engine::Texture>& texture) const;
@@ -30,12 +31,13 @@ class GlTextures {
   struct Copy {
     engine::WeakOwner original;
     unsigned name = 0;
-    int halvings = 0;
+    TextureDetail detail;
+    TextureDetail neededSinceReview;
+    double nextReview = 0;
     double lastUse = 0;
-    double lastUseInFull = 0;  ///< When all of its detail was last needed.
-    bool isOutdated = false;   ///< Of the wrong size, and shown until the new pixels arrive.
 
-    void Refresh(engine::Texture& texture, int allowedHalvings);
+    /// Grows at once, and shrinks only after a while.
+    void Refresh(engine::Texture& texture, TextureDetail need);
   };
 
   void DropUnused();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
@@ -53,16 +54,17 @@ Window::Window(const std::string& title)
 }
 
 void Window::Run() {
-  App& app = App::Current();
-  Clock::time_point lastStart = Clock::now();
-  while (!app.IsQuitRequested()) {
-    std::this_thread::sleep_until(lastStart + ShortestFrame());
-    ReportPendingEvents();
-    WaitInBackground();
-    const Clock::time_point start = Clock::now();
-    app.Step(Seconds(start - lastStart).count());
-    lastStart = start;
+  while (!App::Current().IsQuitRequested()) {
+    RunFrame();
   }
+}
+
+void Window::RunFrame() {
+  std::this_thread::sleep_until(_lastStart + ShortestFrame());
+  ReportPendingEvents();
+  WaitInBackground();
+  const Clock::time_point previous = std::exchange(_lastStart, Clock::now());
+  App::Current().Step(Seconds(_lastStart - previous).count());
 }
 
 engine::Bitmap Window::Capture(const engine::DrawList& frame) {

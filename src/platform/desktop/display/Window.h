@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -20,6 +21,8 @@ class Window final : public engine::Object, public engine::Display {
 
   /// Steps the app at the screen's target rate until it quits. In the background it stands still.
   void Run();
+  /// One step of that loop.
+  void RunFrame();
 
   void Minimise() { _window.Minimise(); }
 
@@ -33,6 +36,7 @@ class Window final : public engine::Object, public engine::Display {
   GlWindow _window;
   GlPainter _painter;
   engine::DrawList _frame;
+  std::chrono::steady_clock::time_point _lastStart = std::chrono::steady_clock::now();
 };
 
 }  // namespace platform

@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+// The header leaves `snd_lib_error_set_local` outside its own such block.
+extern "C" {
+#include <alsa/asoundlib.h>
+}
+
 #include <algorithm>
+#include <cstdarg>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/App.h"
@@ -46,6 +52,9 @@ class ChannelStream final : public engine::AudioStream {
   std::weak_ptr<MixerChannel> _channel;
 };
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, std::va_list /*arguments*/) {}
+
 bool OpenCard() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return false;
@@ -61,7 +70,11 @@ bool OpenCard() {
 }  // namespace
 
 void DesktopSound::Install() {
-  if (OpenCard()) {
+  // With no card, ALSA prints every step of its search. SDL's one line says enough.
+  const snd_local_error_handler_t usual = snd_lib_error_set_local(IgnoreAlsaError);
+  const bool isOpen = OpenCard();
+  snd_lib_error_set_local(usual);
+  if (isOpen) {
     engine::App::Provide<AudioOutput>(std::shared_ptr<DesktopSound>(new DesktopSound()));
   } else {
     engine::Log::Info("Playing without sound: {}", SDL_GetError());

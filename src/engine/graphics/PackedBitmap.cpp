@@ -1,0 +1,100 @@
+#include "engine/graphics/PackedBitmap.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+/// What one old row or column gives to one new one.
+struct Share {
+  int from = 0;
+  int to = 0;
+  float weight = 0;
+};
+
+/// In order. Along a side of `oldLength * newLength` steps, the edges of both kinds fall on steps.
+std::vector<Share> SharesAlong(int oldLength, int newLength) {
+  std::vector<Share> shares;
+  for (int step = 0; step < oldLength * newLength;) {
+    const int from = step / newLength;
+    const int to = step / oldLength;
+    const int end = std::min((from + 1) * newLength, (to + 1) * oldLength);
+    shares.push_back({from, to, static_cast<float>(end - step) / static_cast<float>(oldLength)});
+    step = end;
+  }
+  return shares;
+}
+
+void Narrow(std::span<const Vec4> wide, std::span<const Share> columns, std::span<Pixel> row) {
+  constexpr float kRounding = 0.5F;
+  auto column = columns.begin();
+  for (int x = 0; x < std::ssize(row); ++x) {
+    Vec4 sum(kRounding);
+    for (; column != columns.end() && column->to == x; ++column) {
+      sum += wide[column->from] * column->weight;
+    }
+    const glm::vec<4, std::uint8_t> mean(sum);
+    row[x] = {mean[0], mean[1], mean[2], mean[3]};
+  }
+}
+
+}  // namespace
+
+PackedBitmap::PackedBitmap(const Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    AddRow(bitmap.Row(y));
+  }
+}
+
+void PackedBitmap::AddRow(std::span<const Pixel> pixels) {
+  _width = static_cast<int>(pixels.size());
+  std::vector<Run>& runs = _rows.emplace_back();
+  for (auto start = pixels.begin(); start != pixels.end();) {
+    const auto end = std::find_if(start, pixels.end(), [first = *start](Pixel pixel) {
+      return std::bit_cast<std::uint32_t>(pixel) != std::bit_cast<std::uint32_t>(first);
+    });
+    runs.push_back({*start, static_cast<std::uint16_t>(end - start)});
+    start = end;
+  }
+  runs.shrink_to_fit();
+}
+
+void PackedBitmap::UnpackRow(int y, std::span<Pixel> pixels) const {
+  auto next = pixels.begin();
+  for (const Run run : _rows.at(y)) {
+    next = std::fill_n(next, run.length, run.pixel);
+  }
+}
+
+PackedBitmap PackedBitmap::ShrunkTo(Vec2i size) const {
+  const std::vector<Share> columns = SharesAlong(Size().x, size.x);
+  const std::vector<Share> rows = SharesAlong(Size().y, size.y);
+  PackedBitmap result;
+  std::vector<Vec4> sums;
+  std::vector<Pixel> pixels(size.x);
+  auto row = rows.begin();
+  for (int y = 0; y < size.y; ++y) {
+    sums.assign(_width, Vec4(0));
+    for (; row != rows.end() && row->to == y; ++row) {
+      Accumulate(row->from, row->weight, sums);
+    }
+    Narrow(sums, columns, pixels);
+    result.AddRow(pixels);
+  }
+  return result;
+}
+
+void PackedBitmap::Accumulate(int y, float weight, std::span<Vec4> sums) const {
+  for (const auto [pixel, length] : _rows[y]) {
+    if (pixel != Pixel()) {
+      const Vec4 share = Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * weight;
+      for (Vec4& sum : sums.first(length)) {
+        sum += share;
+      }
+    }
+    sums = sums.subspan(length);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Vectors.h"
+#include "engine/graphics/Bitmap.h"
+
+namespace engine {
+
+/// A picture as runs of equal pixels. A drawing takes about a tenth of the memory so, and gets from
+/// its file to the display, at any size, without ever being unpacked whole.
+class PackedBitmap {
+ public:
+  PackedBitmap() = default;
+  explicit PackedBitmap(const Bitmap& bitmap);
+
+  Vec2i Size() const { return {_width, _rows.size()}; }
+
+  /// Below the others, which are as long.
+  void AddRow(std::span<const Pixel> pixels);
+  /// Fills `pixels`, which is as long as a row.
+  void UnpackRow(int y, std::span<Pixel> pixels) const;
+
+  /// At a size that is no larger. Each pixel is the mean of the area that it covers.
+  PackedBitmap ShrunkTo(Vec2i size) const;
+
+ private:
+  struct Run {
+    Pixel pixel;
+    std::uint16_t length = 0;
+  };
+
+  void Accumulate(int y, float weight, std::span<Vec4> sums) const;
+
+  int _width = 0;
+  std::vector<std::vector<Run>> _rows;
+};
+
+}  // namespace engine

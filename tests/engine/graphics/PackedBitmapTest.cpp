@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/graphics/PackedBitmap.h"
+#include "engine/graphics/PictureFormats.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+std::vector<Pixel> RowOf(const PackedBitmap& picture, int y) {
+  std::vector<Pixel> row(picture.Size().x);
+  picture.UnpackRow(y, row);
+  return row;
+}
+
+TEST(PackedBitmap, ComesFromAFilePremultipliedAndRefusesOneThatIsCutShort) {
+  Bitmap picture(300, 2, {200, 100, 0, 128});
+  picture.At(0, 0) = {9, 9, 9, 255};
+  picture.At(299, 1) = {};
+  const std::string bytes = EncodePng(picture);
+  const PackedBitmap packed = DecodePremultipliedPng(bytes);
+
+  picture.Premultiply();
+  ASSERT_EQ(packed.Size(), Vec2i(300, 2));
+  EXPECT_THAT(RowOf(packed, 0), ElementsAreArray(picture.Row(0)));
+  EXPECT_THAT(RowOf(packed, 1), ElementsAreArray(picture.Row(1)));
+  for (const std::size_t length : {0UL, 20UL, bytes.size() - 20}) {
+    EXPECT_THROW(DecodePremultipliedPng(bytes.substr(0, length)), std::runtime_error) << length;
+  }
+}
+
+TEST(PackedBitmap, ShrinkingSharesAPixelOutByAreaAndKeepsSolidColourExact) {
+  Bitmap picture(3, 3, {0, 77, 0, 255});
+  picture.At(1, 1).r = 180;
+  picture.At(2, 2).b = 180;
+  EXPECT_THAT(RowOf(PackedBitmap(picture).ShrunkTo({2, 2}), 1),
+              ElementsAre(Pixel{20, 77, 0, 255}, Pixel{20, 77, 80, 255}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+/// What this process takes of the machine.
+namespace Usage {
+
+/// The processor time of the calling thread, which other programs' load does not lengthen.
+double ThreadMilliseconds();
+
+double ResidentMegabytes();
+double PeakResidentMegabytes();
+/// What has been allocated and not freed.
+double HeapMegabytes();
+
+}  // namespace Usage
