@@ -14,6 +14,7 @@ constexpr int kInstalled = 1;
 constexpr int kNotInstalled = 0;
 constexpr int kTopScore = 100;
 constexpr int kScoreStep = 5;
+constexpr int kMostPoints = 1'000'000'000;
 constexpr int kPointsForOpening = 3;
 constexpr std::string_view kStoreCountry = "us";
 
@@ -22,7 +23,8 @@ std::string ScoreKey(const ShelfItemInfo& item) {
 }
 
 void AddScore(ShelfItemInfo& item, int points) {
-  item.score += points;
+  // The catalogue and the store may hold any number.
+  item.score = std::clamp(item.score, -kMostPoints, kMostPoints) + points;
   Preferences::SetInt(ScoreKey(item), item.score);
 }
 

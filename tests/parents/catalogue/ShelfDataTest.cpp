@@ -194,6 +194,16 @@ TEST_F(ShelfDataTest, APictureThatCannotBeStoredDoesNotHoldBackTheOthers) {
   EXPECT_TRUE(*ShelfData::isAllShelfItemsDownloaded);
 }
 
+TEST_F(ShelfDataTest, AHugeSavedScoreDoesNotWrapAround) {
+  ServeApps(Json::Array({Entry("a"), Entry("b")}));
+  Restart();
+  ShelfData::ShelfRotationLogic();
+  Preferences::SetInt("score_a", INT32_MAX);
+  EXPECT_EQ(Ids(ShelfData::ShelfRotationLogic()), "ab");
+  ShelfData::OnCloseForParents("b");
+  EXPECT_GT(Preferences::GetInt("score_a"), Preferences::GetInt("score_b"));
+}
+
 TEST_F(ShelfDataTest, RotatesByWhatIsOpenedPassedOverAndInstalled) {
   ServeApps(Json::Array({Entry("a"), Entry("b"), Entry("c")}));
   Restart();
