@@ -23,15 +23,6 @@ double Rounded(double value) {
   return std::round(value * kHundredths) / kHundredths;
 }
 
-/// `share` is in 0 to 1.
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) {
-    return 0;
-  }
-  std::ranges::sort(values);
-  return Rounded(values[RoundToInt(share * static_cast<double>(values.size() - 1))]);
-}
-
 Json ToJson(const std::map<std::string, double>& figures) {
   Json object = Json::Object();
   for (const auto& [name, figure] : figures) {
@@ -78,8 +69,8 @@ void Bench::RunFrame() {
     _lastTimedShot = Time::Now();
     return;
   }
-  _frameMilliseconds.push_back(taken.count());
-  _frameCpuMilliseconds.push_back(cpuTaken);
+  _frameMilliseconds.Add(taken.count());
+  _frameCpuMilliseconds.Add(cpuTaken);
   _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.Batches().size()));
   if (Time::Now() >= _lastTimedShot + kSecondsBetweenShots) {
     _lastTimedShot = Time::Now();
@@ -116,11 +107,11 @@ Json Bench::Report(bool finished) const {
       {"game_seconds", Rounded(Time::Now())},
       {"wall_seconds", Rounded(wall.count())},
       {"cpu_seconds", Rounded(Usage::ThreadMilliseconds() / std::milli::den)},
-      {"frame_ms_p50", Percentile(_frameMilliseconds, 0.5)},
-      {"frame_ms_p99", Percentile(_frameMilliseconds, 0.99)},
-      {"frame_ms_max", Percentile(_frameMilliseconds, 1)},
-      {"frame_cpu_ms_p99", Percentile(_frameCpuMilliseconds, 0.99)},
-      {"frame_cpu_ms_max", Percentile(_frameCpuMilliseconds, 1)},
+      {"frame_ms_p50", _frameMilliseconds.Percentile(0.5)},
+      {"frame_ms_p99", _frameMilliseconds.Percentile(0.99)},
+      {"frame_ms_max", _frameMilliseconds.Percentile(1)},
+      {"frame_cpu_ms_p99", _frameCpuMilliseconds.Percentile(0.99)},
+      {"frame_cpu_ms_max", _frameCpuMilliseconds.Percentile(1)},
       {"draw_calls_max", _mostDrawCalls},
       {"scene_ready_seconds", ToJson(_scenes.Seconds())},
       {"rss_mb_until", ToJson(_residentUntil)},

@@ -5,11 +5,11 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/Scripting.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/storage/Json.h"
+#include "playtest/FrameTimes.h"
 #include "playtest/SceneClock.h"
 
 /// Runs the current app's frames, measures them, and takes pictures.
@@ -38,8 +38,8 @@ class Bench : public Object {
   Clock::time_point _began = Clock::now();
   DrawList _frame;
   /// Of the frames in which no curtain hid the game.
-  std::vector<double> _frameMilliseconds;
-  std::vector<double> _frameCpuMilliseconds;
+  FrameTimes _frameMilliseconds;
+  FrameTimes _frameCpuMilliseconds;
   double _mostResident = 0;
   std::map<std::string, double> _residentUntil;
   int _mostDrawCalls = 0;

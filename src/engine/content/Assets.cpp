@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/content/ContentFiles.h"
+#include "engine/content/Scenes.h"
 #include "engine/core/App.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Waits.h"
@@ -18,7 +19,13 @@ namespace {
 
 using Key = std::pair<std::string, std::type_index>;
 
-struct Cache {
+struct Cache : Object {
+  Cache() {
+    Scenes::Unloaded().Subscribe(this, [this](const std::string& /*scene*/) {
+      std::erase_if(assets, [](const auto& entry) { return !entry.second.IsAlive(); });
+    });
+  }
+
   std::map<Key, WeakOwner> assets;
   std::set<Key> loading;
   std::vector<Task<>> decodings;

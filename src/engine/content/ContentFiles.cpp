@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/content/Assets.h"
 #include "engine/content/Expander.h"
 #include "engine/core/App.h"
 
@@ -21,14 +22,24 @@ namespace fs = std::filesystem;
 template <class T>
 using ByText = std::map<std::string, T, std::less<>>;
 
-struct Library {
+struct Library : Object {
+  Library() {
+    Assets::ReferenceRead().Subscribe(this, [this](const Node& node, const auto& /*load*/) {
+      if (node.IsMap()) {
+        referenced.insert(node.Where());
+      }
+    });
+  }
+
   std::vector<std::string> folders = App::Current().Options().contentFolders;
   std::optional<ByText<std::string>> names;
   ByText<Node> defined;
   ByText<Node> parsed;
   ByText<Node> expanded;
-  /// These stay, because an `AssetReference` may hold the address of one.
   ByText<Node> inlined;
+
+  /// Where the inline documents stand that must stay, because an `AssetReference` loads them later.
+  std::set<std::string> referenced;
   std::set<std::string> used;
 };
 
@@ -229,8 +240,12 @@ std::string ContentFiles::AddressOfInline(const Node& document, const std::strin
 }
 
 void ContentFiles::ForgetDocuments() {
-  Current().parsed.clear();
-  Current().expanded.clear();
+  Library& library = Current();
+  library.parsed.clear();
+  library.expanded.clear();
+  std::erase_if(library.inlined, [&library](const auto& entry) {
+    return !library.referenced.contains(entry.second.Where());
+  });
 }
 
 void ContentFiles::Define(const std::string& address, std::string_view yaml) {

@@ -12,6 +12,8 @@ constexpr int kLargeBlockBytes = 256 * 1024;
 
 void KeepHeapSmall() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // A heap for each thread would keep each one's slack as well.
+  mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace platform

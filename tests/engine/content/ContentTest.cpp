@@ -221,16 +221,19 @@ TEST_F(ContentTest, AnAssetLivesUntilItsLastHandleIsReleased) {
   EXPECT_EQ(AssetHandle::OpenCount(), 1);
 }
 
-TEST_F(ContentTest, AnInlineAssetKeepsItsAddressWhenItsFileIsReadAgain) {
-  ContentFiles::Define("cake", "{params: {eggs: 2}, recipe: {eggs: $eggs}}");
-  const auto addressIn = [](std::string_view document) {
-    return ContentFiles::AddressOfInline(ContentFiles::Document(document)["recipe"], "Recipe");
+TEST_F(ContentTest, AnInlineAssetIsForgottenWithItsFileUnlessAReferenceNamesIt) {
+  ContentFiles::Define("cake", "params: {eggs: 2}\nnow: {eggs: 1}\nlater: {eggs: $eggs}");
+  const auto later = [](std::string_view document) {
+    return ReadValue<AssetReference<Recipe>>(ContentFiles::Document(document)["later"]).address;
   };
-  const std::string address = addressIn("cake");
+  const std::string loaded =
+      ReadValue<Ref<Recipe>>(ContentFiles::Document("cake")["now"])->Address();
+  const std::string named = later("cake");
   ContentFiles::ForgetDocuments();
-  EXPECT_EQ(Assets::Load<Recipe>(address)->eggs, 2);
-  EXPECT_EQ(addressIn("cake"), address);
-  EXPECT_EQ(Assets::Load<Recipe>(addressIn("cake?eggs=3"))->eggs, 3);
+  EXPECT_FALSE(ContentFiles::HasDocument(loaded));
+  EXPECT_EQ(Assets::Load<Recipe>(named)->eggs, 2);
+  EXPECT_EQ(later("cake"), named);
+  EXPECT_EQ(Assets::Load<Recipe>(later("cake?eggs=3"))->eggs, 3);
 }
 
 TEST_F(ContentTest, ScenesReplaceOrJoinEachOtherAndKeptObjectsStay) {
