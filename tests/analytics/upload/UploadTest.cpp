@@ -6,7 +6,9 @@
 #include "analytics/QueuedEvents.h"
 #include "analytics/sender/AnalyticsSender.h"
 #include "analytics/upload/AnalyticsExtensions.h"
+#include "analytics/upload/EventProcessor.h"
 #include "app/StartupHooks.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Workers.h"
 #include "engine/net/Network.h"
 #include "foundations/target/Context.h"
@@ -23,6 +25,11 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kBatch = "/apps/stat/events/batch";
+
+void SetOnline(bool online) {
+  App::Get<Network>().forcedReachability =
+      online ? Reachability::ViaLocalArea : Reachability::NotReachable;
+}
 
 class UploadTest : public testing::Test {
  protected:
@@ -42,11 +49,6 @@ class UploadTest : public testing::Test {
     App::Current().SetFocused(false);
     app.Step(5);
     App::Current().SetFocused(true);
-  }
-
-  static void SetOnline(bool online) {
-    App::Get<Network>().forcedReachability =
-        online ? Reachability::ViaLocalArea : Reachability::NotReachable;
   }
 
   std::vector<servers::Request> Batches() { return app.Services().Requests(kBatch); }
@@ -141,12 +143,15 @@ TEST_F(UploadTest, TheRealServerRefusesAnEventWithoutAType) {
   EXPECT_THAT(QueuedTypes(), ElementsAre(""));
 }
 
-TEST_F(UploadTest, AnAmazonBuildStampsItsOwnPlatform) {
+TEST_F(UploadTest, AnAmazonBuildStampsItsOwnPlatformAndATabletItsShape) {
   Context::OverrideTargetStore(Store::STORE_AMAZON);
+  Screen::SetShape({.size = {2048, 1536}});
   Launch();
   Track({"a"});
   app.Advance(31);
-  EXPECT_EQ(Json::Parse(Batches().at(0).body)["platform"].AsText(), "amazon");
+  const Json event = Json::Parse(Batches().at(0).body);
+  EXPECT_EQ(event["platform"].AsText(), "amazon");
+  EXPECT_EQ(event["device"].AsText(), "tablet");
 }
 
 TEST_F(UploadTest, PostsEveryThirtySecondsAndLooksForTheNetworkEveryTen) {
@@ -187,6 +192,52 @@ TEST_F(UploadTest, OnePostAtATimeAndWhatArrivesMeanwhileGoesWithTheNext) {
   ASSERT_TRUE(app.AdvanceUntil([] { return QueuedTypes().size() == 1; }));
   LoseFocus();
   EXPECT_THAT(LastBatch(), ElementsAre("b"));
+}
+
+/// Takes every batch at once, and counts them.
+class CountingClient : public Object, public IAnalyticsHttpClient {
+ public:
+  explicit CountingClient(int& posts) : _posts(posts) {}
+
+  Task<SendResult> SendEventsAsync(std::vector<AnalyticsEvent> /*events*/,
+                                   CancellationToken /*token*/) override {
+    ++_posts;
+    co_return SendResult{.Success = true};
+  }
+
+ private:
+  int& _posts;
+};
+
+/// Never empties, so that each pass posts.
+class EndlessQueue : public Object, public IAnalyticsStorage {
+ public:
+  Task<> AddEvent(AnalyticsEvent /*event*/, CancellationToken /*token*/) override { co_return; }
+  std::vector<AnalyticsEvent> GetEvents() const override { return {{.internal_id = "1"}}; }
+  void RemoveEventsByIds(const std::set<std::string>& /*ids*/) override {}
+  bool HasEvents() const override { return true; }
+};
+
+TEST(Upload, AStoppedLoopStillPostsWhenTheAppLosesTheFocusOrQuits) {
+  int posts = 0;
+  TestApp app;
+  SetOnline(true);
+  RunStartupHooks();
+  const auto processor =
+      Make<EventProcessor>(Variant::Game, Make<CountingClient>(posts), Make<EndlessQueue>());
+  processor->StartProcessing();
+  EXPECT_EQ(posts, 1);
+  app.Advance(EventProcessor::kSecondsBetweenPasses + 1);
+  EXPECT_EQ(posts, 2);
+
+  processor->StopProcessing();
+  app.Advance(3 * EventProcessor::kSecondsBetweenPasses);
+  EXPECT_EQ(posts, 2);
+  App::Current().SetFocused(false);
+  EXPECT_EQ(posts, 3);
+  App::Current().SetFocused(true);
+  app.Relaunch();
+  EXPECT_EQ(posts, 4);
 }
 
 TEST(Upload, AnEventThatLeavesWhileAWorkerWritesItLeavesNoFile) {
