@@ -5,6 +5,7 @@
 #include "../OpenLauncher.h"
 #include "devtools/screenshots/Screenshoter.h"
 #include "engine/console/ConsoleActions.h"
+#include "engine/graphics/Display.h"
 #include "engine/graphics/PictureFormats.h"
 #include "engine/localization/Localization.h"
 #include "engine/storage/AppFolders.h"
@@ -85,6 +86,40 @@ TEST(Screenshoter, FailuresToWriteAndToShareAreLogged) {
   App::Get<platform::AndroidProfile>().broken.insert("ShareFile");
   EXPECT_THAT(errorsOfRun(), testing::ElementsAre(testing::HasSubstr("trying to share")));
   EXPECT_EQ(Files::List(folder, ".zip").size(), 1);
+}
+
+/// Draws like the screen it wraps, but captures nothing while the game speaks German.
+class NoGermanDisplay : public Display {
+ public:
+  explicit NoGermanDisplay(Display& screen) : _screen(screen) {}
+
+  bool IsLive() const override { return false; }
+  Bitmap Capture(const DrawList& frame) override {
+    return Localization::CurrentLanguage() == "German" ? Bitmap() : _screen.Capture(frame);
+  }
+
+ private:
+  Display& _screen;
+};
+
+TEST(Screenshoter, ALanguageWithoutAPictureIsLeftOutAndNoLanguageMakesNoArchive) {
+  TestApp app(kSmallScreen);
+  OpenLauncher(app);
+  KeepLanguages({"English", "German", "French"});
+  App::Provide<Display>(std::make_shared<NoGermanDisplay>(*App::Find<Display>()));
+  const std::string file = RunTool(app, kPlainTool);
+  std::vector<std::string> names;
+  for (const ZipEntry& entry : Zip::Unpack(Files::Read(file))) {
+    names.push_back(entry.name);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("English.png", "French.png"));
+  EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("language 'German'")));
+
+  KeepLanguages({});
+  ConsoleActions::Run(kPlainTool);
+  app.Advance(2);
+  EXPECT_TRUE(app.Logged("No languages found for screenshotting."));
+  EXPECT_EQ(App::Get<platform::AndroidRecord>().sharedFiles.size(), 1);
 }
 
 class SingleShot : public Kelvora::ScreenshotsService::Screenshoter {

@@ -1,9 +1,12 @@
 #include "engine/audio/SimpleSoundPlayer.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Image.h"
 #include "foundations/preferences/AppPrefs.h"
+#include "foundations/shared/GameEvent.h"
+#include "foundations/shared/Variables.h"
 #include "parents/AreaTest.h"
 #include "parents/pages/DownloadsContent.h"
 #include "parents/pages/PageFiller.h"
@@ -15,6 +18,7 @@
 namespace {
 
 using namespace KelvoraUtils::KXToolkitAppIntegration::ForParents;
+using KelvoraUtils::KXToolkitUtilities::AppUtils::Variables::IntVariable;
 using testing::ElementsAre;
 
 class PagesTest : public AreaTest {
@@ -138,10 +142,17 @@ TEST_F(PagesTest, TheSettingsChooseTheRowsAndOneOrientationIsAlwaysPressed) {
         .Find<KelvoraUtils::KXToolkitUIElements::UIKit::StateButton>()
         ->IsPressedState();
   };
+  ContentFiles::Define("turns", "{type: IntVariable}");
+  const auto turns = Assets::Load<IntVariable>("turns");
+  app.Spawn(R"(GameEventListener: {_event: parents/pages/settings/orientation-changed,
+                                    _response: ["turns:IntVariable.ApplyChange": 1]})");
   app.Tap("Buttons/Horizontal");
   EXPECT_TRUE(isPressed("Horizontal") && !isPressed("Vertical"));
+  EXPECT_EQ(turns->Value(), 0);
   app.Tap("Buttons/Vertical");
   EXPECT_TRUE(!isPressed("Horizontal") && isPressed("Vertical"));
+  app.Tap("Buttons/Vertical");
+  EXPECT_EQ(turns->Value(), 1);
 }
 
 }  // namespace

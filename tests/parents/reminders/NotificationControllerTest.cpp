@@ -33,6 +33,16 @@ TEST(Reminders, AreScheduledOnlyWhileTheAppIsAway) {
   EXPECT_EQ(scheduled[1].repeatInterval, 4 * 24h);
 }
 
+TEST(Reminders, AreScheduledWhenTheAppQuits) {
+  TestApp app;
+  app.LoadScene("IntroScene");
+  size_t scheduledAtQuit = 0;
+  App::Current().Quitting.Subscribe(App::Current(),
+                                    [&] { scheduledAtQuit = Device().scheduled.size(); });
+  app.Relaunch();
+  EXPECT_EQ(scheduledAtQuit, 2);
+}
+
 TEST(Reminders, TakeOnlyWellFormedIntervalsFromTheLaunch) {
   TestApp app;
   app.Spawn(R"(IntroScene: {skeletonDataAsset: foundations/intro/intro,
