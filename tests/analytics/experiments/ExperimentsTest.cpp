@@ -1,4 +1,5 @@
 #include "analytics/QueuedEvents.h"
+#include "analytics/experiments/ABTestFirebaseUserPropertySetter.h"
 #include "analytics/experiments/GameAbTestService.h"
 #include "app/StartupHooks.h"
 #include "engine/storage/Preferences.h"
@@ -196,20 +197,25 @@ children:
               ElementsAre(R"({"experiment_key":"k","variant_key":"v","environment":null})"));
 }
 
-TEST(Experiments, TheDebugRequestStartsAfreshAndTheSetterTakesEvenALongName) {
+TEST(Experiments, TheDebugRequestStartsAfreshAndTheSetterWaitsForTheClientAndTakesALongName) {
   TestApp app;
   app.Services();
   AppPrefs::SetString(AppSection::ABTest, AppStorageKey::MainABTestStatus, "Success");
-  app.Spawn(R"(
+  const Ref<GameObject> experiments = app.Spawn(R"(
 from: analytics/experiments
 ABTestRequester: {_requestTestOnAwake: true, _useDebugOptions: true, _experimentKey: twenty_two_letters_key}
-ABTestFirebaseUserPropertySetter: {}
+ABTestFirebaseUserPropertySetter: {IsFirebaseInitialized: false}
 WebContentRequester: {_onRequestSuccess: [ABTestFirebaseUserPropertySetter.OnSuccess]}
 )");
   app.Step(3);
-
   EXPECT_THAT(Bodies(app, kVariants),
               ElementsAre(testing::StartsWith(R"({"bundle_id":null,"platform":"ios")")));
+  app.Advance(1);
+  EXPECT_THAT(UserProperties(), IsEmpty());
+
+  experiments->Find<Kelvora::Experiments::ABTestFirebaseUserPropertySetter>()
+      ->IsFirebaseInitialized = true;
+  app.Step();
   EXPECT_THAT(UserProperties(), ElementsAre(Pair("ab_twenty_two_letters_key", "a")));
   EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::EndsWith("is longer than 24 characters.")));
 }
