@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "app/ContentFolders.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/net/Bundle.h"
@@ -184,6 +186,38 @@ TEST_F(BundlesTest, TheCustomLaunchGoesOnOnlyWithTheProductsBundle) {
   EXPECT_TRUE(app.Logged("Download failed"));
   app.Services();
   EXPECT_TRUE(launch());
+}
+
+TEST(ShippedBundles, OneInTheAppLoadsOnceAndServesADownloadOfItsName) {
+  const Files::Path root =
+      std::filesystem::temp_directory_path() / fmt::format("trekko-shipped-{}", getpid());
+  Files::Write(root / "content/streaming/android/menu.bundle",
+               Zip::Pack({{"menu/menu.scene.yaml", "{}"}}));
+  std::vector<std::string> folders = ContentFolders();
+  folders.insert(folders.begin(), (root / "content").string());
+  {
+    App app({.dataFolder = root / "data",
+             .contentFolders = folders,
+             .lockstep = true,
+             .printedLevel = std::nullopt});
+    platform::InstallDesktopDevice({});
+    const auto shipped = AssetBundleManager::LoadAssetBundle("Menu");
+    constexpr int kEnoughFrames = 60;
+    for (int frame = 0; frame < kEnoughFrames && !shipped.IsDone(); ++frame) {
+      app.Step(TestApp::kFrame);
+    }
+    ASSERT_TRUE(shipped.IsDone() && shipped.Result());
+    EXPECT_THAT(shipped.Result()->ScenePaths(), testing::ElementsAre("menu/menu.scene"));
+
+    const auto download = AssetBundleManager::DownloadBundle("menu", {});
+    ASSERT_TRUE(download.IsDone());
+    EXPECT_EQ(download.Result().bundle, shipped.Result());
+    EXPECT_TRUE(download.Result().wasCached);
+    const auto again = AssetBundleManager::LoadAssetBundle("MENU");
+    ASSERT_TRUE(again.IsDone());
+    EXPECT_EQ(again.Result(), shipped.Result());
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
