@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "engine/storage/Preferences.h"
+#include "foundations/preferences/AppPrefs.h"
 #include "parents/AreaTest.h"
 #include "parents/seasonal/ThematicMode.h"
 #include "parents/seasonal/ThematicPopUp.h"
@@ -32,6 +36,40 @@ TEST_F(ThematicPopUpTest, AnOfferThatIsOnlyClosedReturnsAtTheNextLaunch) {
   app.Relaunch();
   CheckTheme();
   EXPECT_TRUE(IsOfferedOnAVisit());
+}
+
+TEST_F(ThematicPopUpTest, OnlyTheDeclineButtonAnswersNo) {
+  struct Case {
+    std::string way;
+    std::function<void()> close;
+    int choice;
+  };
+  const std::vector<Case> cases = {
+      {"decline", [&] { app.Tap("Offer/Decline"); }, ThematicMode::s_themeDeclined},
+      {"cross", [&] { app.Tap("Offer/Dismiss"); }, ThematicMode::s_noChoiceSelected},
+      {"dim layer", [&] { app.Tap({10, 10}); }, ThematicMode::s_noChoiceSelected},
+      {"back key",
+       [&] {
+         app.Spawn("EscapeButtonClickHandler: {}");
+         app.Advance(1);
+         app.PressBack();
+       },
+       ThematicMode::s_noChoiceSelected},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.way);
+    Preferences::DeleteAll();
+    app.Relaunch();
+    CheckTheme();
+    int declined = 0;
+    ThematicPopUp::OnDeclineButtonClicked = [&] { ++declined; };
+    ASSERT_TRUE(IsOfferedOnAVisit());
+    each.close();
+    app.Advance(1);
+    EXPECT_FALSE(ThematicPopUp::Instance->IsPopupShowed());
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(AppPrefs::GetInt(AppSection::Core, AppStorageKey::ThematicMode, -1), each.choice);
+  }
 }
 
 TEST_F(ThematicPopUpTest, AnAnswerSetsTheSwitchAndLastsUntilAnotherEvent) {
