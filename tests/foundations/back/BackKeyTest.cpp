@@ -38,6 +38,12 @@ TEST_F(BackKey, ADroppedPressDoesNotDelayTheNext) {
   EXPECT_EQ(presses, 2);
   EXPECT_FALSE(second);
 
+  // A paused game counts no time, so the wait between presses never ends.
+  Time::SetScale(0);
+  PressAfter(1);
+  EXPECT_EQ(presses, 2);
+  Time::SetScale(1);
+
   events->Find<EventSystem>()->SetEnabled(false);
   PressAfter(1);
   EXPECT_EQ(presses, 2);

@@ -1,8 +1,10 @@
 #include "engine/audio/Playback.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "foundations/kit/AdaptiveLayoutGroup.h"
+#include "foundations/kit/Adjuster.h"
 #include "foundations/kit/SoundPlayer.h"
 #include "foundations/kit/StateButton.h"
 #include "support/TestApp.h"
@@ -81,6 +83,35 @@ TEST(TextAdjuster, RealignsWhenAPhoneIsTurned) {
   Screen::SetShape({.size = {720, 1280}, .cutOut = {}});
   app.Step();
   EXPECT_EQ(label->Find<Text>()->Format().alignment, Align::Top);
+}
+
+class CountingAdjuster : public Adjuster {
+ public:
+  int layouts = 0;
+
+ protected:
+  void UpdateLayout() override { ++layouts; }
+};
+
+TEST(Adjuster, LaysOutOnceForEachChangeOfSizeWhileItIsActive) {
+  TestApp app;
+  const auto panel = app.Spawn("Rect: {}");
+  const Ref<CountingAdjuster> adjuster = panel->Add<CountingAdjuster>();
+  app.Step();
+  adjuster->layouts = 0;
+  RectTransform& rect = RectTransform::Of(*panel);
+  for (const float width : {10.0F, 20.0F, 30.0F}) {
+    rect.SetWidth(width);
+  }
+  EXPECT_EQ(adjuster->layouts, 0);
+  app.Step();
+  EXPECT_EQ(adjuster->layouts, 3);
+
+  panel->SetActive(false);
+  rect.SetWidth(40);
+  panel->SetActive(true);
+  app.Step(2);
+  EXPECT_EQ(adjuster->layouts, 3);
 }
 
 TEST(AdaptiveLayoutGroup, TurnsFromAColumnIntoARow) {

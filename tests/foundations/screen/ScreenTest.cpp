@@ -15,21 +15,24 @@ TEST(ScreenUtils, ClassifiesByShapeAndBySizeSeparately) {
     ScreenType screen;
     bool isPhone;
     bool isIpad;
+    bool isLongerThanTwice = false;
   };
   const TestApp app;
   for (const Case& given : {Case{{2048, 1536}, 264, ScreenType::Tablet, false, true},
                             Case{{1536, 2048}, 440, ScreenType::Tablet, true, true},
+                            Case{{1000, 1000}, 100, ScreenType::Tablet, false, true},
                             Case{{1550, 1000}, 100, ScreenType::Tablet, false, true},
                             Case{{1610, 1000}, 100, ScreenType::Phone, false, false},
                             Case{{1710, 1000}, 100, ScreenType::Phone, true, false},
                             Case{{1900, 1000}, 100, ScreenType::Phone, true, false},
-                            Case{{2000, 1000}, 100, ScreenType::LongPhone, true, false}}) {
+                            Case{{2000, 1000}, 100, ScreenType::LongPhone, true, false},
+                            Case{{2400, 1080}, 420, ScreenType::LongPhone, true, false, true}}) {
     SCOPED_TRACE(given.size.x);
     Screen::SetShape({.size = given.size, .dpi = given.dpi, .cutOut = {}});
     EXPECT_EQ(ScreenUtils::GetScreenType(), given.screen);
     EXPECT_EQ(ScreenUtils::IsThisPhone(), given.isPhone);
     EXPECT_EQ(DeviceInfo::IsIpad(), given.isIpad);
-    EXPECT_FALSE(DeviceInfo::IsDeviceRatioBiggerThan2());
+    EXPECT_EQ(DeviceInfo::IsDeviceRatioBiggerThan2(), given.isLongerThanTwice);
   }
 }
 

@@ -19,7 +19,10 @@ class Witness : public Component,
                 public INavigate,
                 public ISubmit {
  public:
-  void OnPointerDown(const PointerEvent& /*event*/) override { heard += "down "; }
+  void OnPointerDown(const PointerEvent& event) override {
+    heard += "down ";
+    clickCount = event.clickCount;
+  }
   void OnPointerUp(const PointerEvent& /*event*/) override { heard += "up "; }
   void OnPointerClick(const PointerEvent& /*event*/) override { heard += "click "; }
   void OnDrag(const PointerEvent& /*event*/) override { heard += "drag "; }
@@ -30,6 +33,7 @@ class Witness : public Component,
   void OnSubmit(NavigationEvent& /*event*/) override { heard += "submit "; }
 
   std::string heard;
+  int clickCount = 0;
 };
 
 class InputWithMouse : public RecentTouchOnlyInput {
@@ -138,6 +142,20 @@ TEST_F(RecentTouch, EachMouseButtonHasAPressOfItsOwn) {
   app.Step();
   EXPECT_EQ(a->heard, "down drag ");
   EXPECT_EQ(b->heard, "down up click ");
+}
+
+TEST_F(RecentTouch, AQuickSecondPressOfTheMouseCountsAsADoubleClick) {
+  MouseState& mouse = UseMouse();
+  mouse.position = ScreenSpot(b).Point();
+  std::vector<int> counts;
+  for (const float pause : {0.0F, 0.2F, 0.4F}) {
+    mouse.buttons[0] = {};
+    app.Advance(pause);
+    mouse.buttons[0] = {.wentDown = true, .wentUp = true};
+    app.Step();
+    counts.push_back(b->clickCount);
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(1, 2, 1));
 }
 
 }  // namespace

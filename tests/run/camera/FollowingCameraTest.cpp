@@ -49,6 +49,10 @@ TEST_F(FollowingCameraTest, WidensWithForwardSpeedOnly) {
     app.Advance(4);
     EXPECT_NEAR(camera->OrthographicSize(), size, 0.01F) << speed;
   }
+  // With no range of speeds to grow over, it stays at its base size.
+  settings->MinSpeed = settings->MaxSpeed;
+  app.Advance(4);
+  EXPECT_NEAR(camera->OrthographicSize(), 7.8F, 0.01F);
 }
 
 TEST_F(FollowingCameraTest, CentresATrickAndIgnoresAReturnThatComesTooSoon) {

@@ -119,6 +119,41 @@ TEST_F(TrackTest, AVehicleThatStallsInTheLoopDropsOutAndDrivesOn) {
   EXPECT_FALSE(*CommonCamera::CarTrick);
 }
 
+TEST_F(TrackTest, AJumpJustBeforeTheLoopNeverStrandsTheVehicleInIt) {
+  for (const bool pedal : {false, true}) {
+    for (const float takeOff : {-8.0F, -6.0F, -4.0F, -2.0F, 0.0F}) {
+      SCOPED_TRACE(testing::Message() << takeOff << (pedal ? " with the pedal" : ""));
+      const Ref<GameObject> first = StartRunOf("loop");
+      if (pedal) {
+        app.Press("Pedal");
+      }
+      DriveTo(*first, takeOff);
+      const int jumps = Playback::TimesPlayed("sounds/run/jump");
+      app.Tap("Jump", 1);
+      EXPECT_EQ(Playback::TimesPlayed("sounds/run/jump"), jumps + 1);
+      DriveTo(*first, 27);
+      EXPECT_FALSE(*CommonCamera::CarTrick);
+      if (pedal) {
+        app.Release();
+      }
+    }
+  }
+}
+
+TEST_F(TrackTest, OnlyAVehicleThatIsNotRisingFastEntersTheLoop) {
+  for (const auto& [upwards, tricks] : {std::pair{3.0F, false}, {1.0F, true}}) {
+    SCOPED_TRACE(upwards);
+    const Ref<GameObject> first = StartRunOf("loop");
+    // The body then overlaps the loop's low entry.
+    CommonCamera::Car->SetPosition(first->ToWorld(Vec2(10, 0.7F)));
+    for (const Ref<RigidBody>& body : CommonCamera::Car->FindAllInChildren<RigidBody>()) {
+      body->SetVelocity({5, upwards});
+    }
+    app.Step(2);
+    EXPECT_EQ(*CommonCamera::CarTrick, tricks);
+  }
+}
+
 TEST_F(TrackTest, TheWishingStarPutsTheVehicleOnTheRoadInTheSky) {
   const Ref<GameObject> chunk = StartRunOf("wishing-star");
   DriveTo(*chunk, 20);

@@ -1,4 +1,5 @@
 #include "engine/audio/Playback.h"
+#include "engine/content/AssetHandle.h"
 #include "engine/content/Scenes.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/widgets/Image.h"
@@ -65,6 +66,21 @@ TEST_F(Garage, OpensOnTheSavedVehicleAndLoadsItBeforeTheOthers) {
   EXPECT_EQ(PaintOf(7), "body@blue");
   EXPECT_TRUE(isLoaded(19));
   EXPECT_FALSE(Display(19).IsActive()) << "a far vehicle takes up memory";
+}
+
+TEST_F(Garage, LeavingReturnsEveryLoadWhetherOrNotAllVehiclesHadCome) {
+  app.LoadScene("Galary");
+  app.Advance(1);
+  const int before = AssetHandle::OpenCount();
+  for (const float stay : {0.05F, 10.0F}) {
+    SCOPED_TRACE(stay);
+    app.LoadScene("Garage");
+    app.Advance(stay);
+    EXPECT_GT(AssetHandle::OpenCount(), before);
+    app.LoadScene("Galary");
+    app.Advance(1);
+    EXPECT_EQ(AssetHandle::OpenCount(), before);
+  }
 }
 
 TEST_F(Garage, SavedChoicesThatDoNotExistBecomeTheFirst) {

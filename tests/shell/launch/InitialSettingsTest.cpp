@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Playback.h"
 #include "engine/content/Scenes.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "foundations/curtains/SceneTransition.h"
@@ -13,6 +16,10 @@ namespace {
 
 bool IsInMenu() {
   return Scenes::ActiveName() == "MainMenu";
+}
+
+std::int64_t CountNamed(std::string_view name) {
+  return std::ranges::count(World::AllObjects(), name, &GameObject::Name);
 }
 
 TEST(Launch, PlaysTheIntroAndGoesOnToTheMenu) {
@@ -65,6 +72,18 @@ TEST(Launch, StartsItsBackgroundSoundAndItsMainMusicWithTheIntro) {
   app.Step(5);
   EXPECT_THAT(Playback::Played(),
               testing::ElementsAre("sounds/interface/door", "sounds/music/menu"));
+}
+
+TEST(Launch, ALaterLaunchAddsOnlyAnotherRateUsController) {
+  TestApp app;
+  app.LoadScene("IntroScene");
+  app.Spawn("IntroScene: {skeletonDataAsset: foundations/intro/intro}");
+  app.Step();
+  for (const char* kept : {"[Scene Transition Controller]", "[Shelf Data Controller]",
+                           "[Notification Controller]", "[Background Music Controller]"}) {
+    EXPECT_EQ(CountNamed(kept), 1) << kept;
+  }
+  EXPECT_EQ(CountNamed("[Rate Us Controller]"), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundations/back/QuitGamePopup.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "run/hub/Way.h"
 #include "services/progress/Variables.h"
 #include "shell/navigation/SceneLoader.h"
 #include "shell/navigation/SystemButtonBack.h"
@@ -37,8 +38,11 @@ class NavigationTest : public testing::Test {
 TEST_F(NavigationTest, ARunLoadsInSilenceBehindBlindsThatStayClosed) {
   Enter("Garage", "");
   Variables::CoinsPerLevel = 12;
+  Way::MovePoint(0);
+  EXPECT_FLOAT_EQ(Way::PositionX->front(), 31.99F);
   loader->StartGame();
   EXPECT_EQ(*Variables::CoinsPerLevel, 0);
+  EXPECT_EQ(Way::PositionX->front(), 0);
 
   ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "Gameplay"; }, 1));
   EXPECT_THAT(Playback::Playing(), testing::IsEmpty());
