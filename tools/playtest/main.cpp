@@ -54,9 +54,9 @@ void Offer(Options& options, CommandLine& commandLine) {
   PlayOptions& play = options.play;
   commandLine.Option("--world", "NAME", "Forest, Candy, Ocean, Halloween, Christmas or Space",
                      [&](const auto& text) { play.world = Member<PackType>(text); });
-  commandLine.Option("--level", "N", "0 to 7 (0)",
+  commandLine.Option("--level", "N", fmt::format("0 to {} (0)", kLastLevel),
                      [&](const auto& text) { play.level = UpTo(text, kLastLevel); });
-  commandLine.Option("--vehicle", "N", "0 to 19 (0)",
+  commandLine.Option("--vehicle", "N", fmt::format("0 to {} (0)", kLastVehicle),
                      [&](const auto& text) { play.vehicle = UpTo(text, kLastVehicle); });
   commandLine.Option("--style", "NAME", "idle, gas or mash (gas)",
                      [&](const auto& text) { play.style = Member<DriveStyle>(text); });
