@@ -36,6 +36,25 @@ struct Options {
   bool tour = false;
 };
 
+/// A folder of its own for one run, removed however the run ends.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : _path(std::filesystem::temp_directory_path() /
+              fmt::format("trekko-playtest-{}", getpid())) {}
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
 template <class E>
 E Member(const std::string& text) {
   for (const E value : EnumValues<E>()) {
@@ -119,11 +138,10 @@ bool Run(const std::vector<std::string>& arguments) {
   }
 
   // Unless told otherwise it plays a fresh install, and never asks the maker's servers.
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / fmt::format("trekko-playtest-{}", getpid());
+  const ScratchFolder scratch;
   AppOptions& app = options.launch.app;
   if (app.dataFolder.empty()) {
-    app.dataFolder = scratch;
+    app.dataFolder = scratch.Path();
   }
   options.launch.device.offline |=
       options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
@@ -132,11 +150,8 @@ bool Run(const std::vector<std::string>& arguments) {
   app.lockstep = !options.window;
   app.printedLevel = LogLevel::Warning;
 
-  const bool passed = options.monkey.minutes > 0
-                          ? RunMonkey(options.monkey, options.launch, options.shots)
-                          : Play(options);
-  std::filesystem::remove_all(scratch);
-  return passed;
+  return options.monkey.minutes > 0 ? RunMonkey(options.monkey, options.launch, options.shots)
+                                    : Play(options);
 }
 
 }  // namespace
