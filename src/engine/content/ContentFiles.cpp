@@ -70,6 +70,9 @@ Node ParseArguments(std::string_view query) {
   std::istringstream pairs{std::string(query)};
   for (std::string pair; std::getline(pairs, pair, '&');) {
     const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) {
+      throw ContentError(fmt::format("the argument '{}' has no value", pair));
+    }
     arguments.emplace_back(pair.substr(0, equals), Node().WithText(pair.substr(equals + 1)));
   }
   return Node().WithEntries(std::move(arguments));
