@@ -107,13 +107,14 @@ bool Play(const Options& options) {
   platform::InstallDesktopDevice(options.launch.device);
 
   Bench bench(options.shots, InstallDisplay(options));
-  Playthrough playthrough([&] { bench.RunFrame(); }, options.play);
-  playthrough.Reached.Subscribe(&bench, &Bench::Mark);
+  const auto runFrame = [&bench] { bench.RunFrame(); };
   bool finished = false;
   try {
     if (options.tour) {
-      fmt::print("{}\n", PlayTour([&] { bench.RunFrame(); }, options.play).ToText());
+      fmt::print("{}\n", PlayTour(runFrame, options.play).ToText());
     } else {
+      Playthrough playthrough(runFrame, options.play);
+      playthrough.Reached.Subscribe(&bench, &Bench::Mark);
       playthrough.Play();
     }
     finished = true;
