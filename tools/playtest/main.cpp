@@ -111,7 +111,8 @@ bool Play(const Options& options) {
   bool finished = false;
   try {
     if (options.tour) {
-      fmt::print("{}\n", PlayTour(runFrame, options.play).ToText());
+      const auto mark = [&bench](const std::string& moment) { bench.Mark(moment); };
+      fmt::print("{}\n", PlayTour(runFrame, options.play, mark).ToText());
     } else {
       Playthrough playthrough(runFrame, options.play);
       playthrough.Reached.Subscribe(&bench, &Bench::Mark);
