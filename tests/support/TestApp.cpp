@@ -130,9 +130,8 @@ void TestApp::Launch() {
 void TestApp::Record(const LogMessage& message) {
   _lines.push_back(message.text);
   using Kelvora::UpdateApp::UpdateAppRequestDataService;
-  const bool isOfflineLaunch =
-      !_services && message.text.starts_with(UpdateAppRequestDataService::kErrorPrefix);
-  if (message.level >= LogLevel::Error && !isOfflineLaunch) {
+  if (message.level >= LogLevel::Error &&
+      !UpdateAppRequestDataService::IsOfflineError(message.text)) {
     _errors.push_back(message.text);
   }
 }

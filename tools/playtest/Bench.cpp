@@ -6,7 +6,6 @@
 #include "engine/content/Scenes.h"
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/Stage.h"
-#include "engine/net/Network.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "parents/update/UpdateAppRequestDataService.h"
 #include "playtest/Usage.h"
@@ -44,10 +43,8 @@ Bench::Bench(std::filesystem::path shotFolder, std::function<void()> step)
   }
   Log::MessageWritten().Subscribe(this, [this](const LogMessage& message) {
     using Kelvora::UpdateApp::UpdateAppRequestDataService;
-    const bool isOfflineLaunch =
-        !App::Get<Network>().IsReachable() &&
-        message.text.starts_with(UpdateAppRequestDataService::kErrorPrefix);
-    if (message.level >= LogLevel::Error && !isOfflineLaunch) {
+    if (message.level >= LogLevel::Error &&
+        !UpdateAppRequestDataService::IsOfflineError(message.text)) {
       ++_errors;
     }
   });

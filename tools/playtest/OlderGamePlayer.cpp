@@ -27,6 +27,9 @@ constexpr Vec2 kStrayOffset(0.4F, 1.2F);
 
 Vec2 MiddleOf(const Collider& collider) {
   const std::vector<Vec2> points = collider.LocalOutline().points;
+  if (points.empty()) {
+    return collider.Owner().Position();
+  }
   Vec2 sum;
   for (const Vec2& point : points) {
     sum += point;

@@ -59,15 +59,15 @@ void Playthrough::Drive() {
 }
 
 void Playthrough::Finish() {
-  WaitForSignal("the celebration to end", GameState::Instance->OnFinishCompleted);
+  WaitForSignal("the celebration to end", &GameState::OnFinishCompleted);
   Reached.Emit("celebration");
 }
 
 void Playthrough::PlayMiniGame() {
-  WaitForSignal("the mini-game to start", GameState::Instance->OnMiniGameStarted);
+  WaitForSignal("the mini-game to start", &GameState::OnMiniGameStarted);
   Reached.Emit("mini-game");
 
-  WaitForSignal("the mini-game to end", GameState::Instance->OnEndMission, [this] {
+  WaitForSignal("the mini-game to end", &GameState::OnEndMission, [this] {
     const auto wait = [this](float seconds) { _hands.Wait(seconds); };
     if (NewerGamePlayer::IsOnStage()) {
       NewerGamePlayer(_hands, wait).Play();
@@ -103,13 +103,17 @@ void Playthrough::TapWhenFree(const std::string& path) {
   _hands.Tap(path);
 }
 
-void Playthrough::WaitForSignal(std::string_view what, Signal<>& signal,
+void Playthrough::WaitForSignal(std::string_view what, Signal<> GameState::* signal,
                                 const std::function<void()>& meanwhile) {
+  // The run may end while it waits, and its signal with it.
+  const Ref<GameState> state = *GameState::Instance;
   _signalled = false;
-  const ListenerId listener = signal.Subscribe(this, [this] { _signalled = true; });
+  const ListenerId listener = ((*state).*signal).Subscribe(this, [this] { _signalled = true; });
   if (meanwhile) {
     meanwhile();
   }
   _hands.WaitFor(what, [this] { return _signalled; });
-  signal.Unsubscribe(listener);
+  if (state) {
+    (state.Get()->*signal).Unsubscribe(listener);
+  }
 }

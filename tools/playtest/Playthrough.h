@@ -7,6 +7,8 @@
 #include "playtest/Hands.h"
 #include "services/progress/PackType.h"
 
+class GameState;
+
 /// What is played, and how.
 struct PlayOptions {
   static constexpr int kLevelsInWorld = 8;
@@ -54,8 +56,8 @@ class Playthrough : public Object {
   /// Waits until the object is there, and no curtain is in the way.
   void TapWhenFree(const std::string& path);
 
-  /// Runs `meanwhile`, and then waits until the signal has fired.
-  void WaitForSignal(std::string_view what, Signal<>& signal,
+  /// Runs `meanwhile`, and then waits until that signal of the run's `GameState` has fired.
+  void WaitForSignal(std::string_view what, Signal<> GameState::* signal,
                      const std::function<void()>& meanwhile = {});
 
   Hands _hands;

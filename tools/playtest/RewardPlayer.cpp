@@ -34,11 +34,14 @@ void RewardPlayer::GoOn() {
   _hands.WaitFor("the level gallery", [] { return Scenes::ActiveName() == "Galary"; });
 }
 
+// Empty until the panel is there.
 Ref<GameObject> RewardPlayer::Part(const std::string& path) {
-  return World::Find<FinishPanel>()->Owner().FindChild(path);
+  const Ref<FinishPanel> panel = World::Find<FinishPanel>();
+  return panel ? panel->Owner().FindChild(path) : nullptr;
 }
 
 bool RewardPlayer::CanTap(const std::string& path) {
   const Ref<GameObject> part = Part(path);
-  return part->IsActive() && part->Find<Button>()->IsInteractable() && Hands::CanTouch(*part);
+  const Ref<Button> button = part ? part->Find<Button>() : nullptr;
+  return button && part->IsActive() && button->IsInteractable() && Hands::CanTouch(*part);
 }

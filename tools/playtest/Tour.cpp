@@ -21,13 +21,17 @@ Json HeldInMenu(Playthrough& playthrough) {
 
 }  // namespace
 
-Json PlayTour(const std::function<void()>& runFrame, PlayOptions options) {
+Json PlayTour(const std::function<void()>& runFrame, PlayOptions options,
+              const std::function<void(const std::string& moment)>& reached) {
   Playthrough(runFrame, options).Launch();
   std::vector<Json> held;
   for (const PackType world : EnumValues<PackType>()) {
     options.world = world;
     for (options.level = 0; options.level < PlayOptions::kLevelsInWorld; ++options.level) {
       Playthrough playthrough(runFrame, options);
+      if (reached) {
+        playthrough.Reached.Subscribe(&playthrough, reached);
+      }
       playthrough.PlayLevel();
       held.push_back(HeldInMenu(playthrough));
       options.vehicle = (options.vehicle + 1) % static_cast<int>(Variables::CarJump.size());

@@ -36,6 +36,25 @@ struct Options {
   bool tour = false;
 };
 
+/// A folder of its own for one run, removed however the run ends.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : _path(std::filesystem::temp_directory_path() /
+              fmt::format("trekko-playtest-{}", getpid())) {}
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
 template <class E>
 E Member(const std::string& text) {
   for (const E value : EnumValues<E>()) {
@@ -54,9 +73,9 @@ void Offer(Options& options, CommandLine& commandLine) {
   PlayOptions& play = options.play;
   commandLine.Option("--world", "NAME", "Forest, Candy, Ocean, Halloween, Christmas or Space",
                      [&](const auto& text) { play.world = Member<PackType>(text); });
-  commandLine.Option("--level", "N", "0 to 7 (0)",
+  commandLine.Option("--level", "N", fmt::format("0 to {} (0)", kLastLevel),
                      [&](const auto& text) { play.level = UpTo(text, kLastLevel); });
-  commandLine.Option("--vehicle", "N", "0 to 19 (0)",
+  commandLine.Option("--vehicle", "N", fmt::format("0 to {} (0)", kLastVehicle),
                      [&](const auto& text) { play.vehicle = UpTo(text, kLastVehicle); });
   commandLine.Option("--style", "NAME", "idle, gas or mash (gas)",
                      [&](const auto& text) { play.style = Member<DriveStyle>(text); });
@@ -88,13 +107,15 @@ bool Play(const Options& options) {
   platform::InstallDesktopDevice(options.launch.device);
 
   Bench bench(options.shots, InstallDisplay(options));
-  Playthrough playthrough([&] { bench.RunFrame(); }, options.play);
-  playthrough.Reached.Subscribe(&bench, &Bench::Mark);
+  const auto runFrame = [&bench] { bench.RunFrame(); };
   bool finished = false;
   try {
     if (options.tour) {
-      fmt::print("{}\n", PlayTour([&] { bench.RunFrame(); }, options.play).ToText());
+      const auto mark = [&bench](const std::string& moment) { bench.Mark(moment); };
+      fmt::print("{}\n", PlayTour(runFrame, options.play, mark).ToText());
     } else {
+      Playthrough playthrough(runFrame, options.play);
+      playthrough.Reached.Subscribe(&bench, &Bench::Mark);
       playthrough.Play();
     }
     finished = true;
@@ -119,11 +140,10 @@ bool Run(const std::vector<std::string>& arguments) {
   }
 
   // Unless told otherwise it plays a fresh install, and never asks the maker's servers.
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / fmt::format("trekko-playtest-{}", getpid());
+  const ScratchFolder scratch;
   AppOptions& app = options.launch.app;
   if (app.dataFolder.empty()) {
-    app.dataFolder = scratch;
+    app.dataFolder = scratch.Path();
   }
   options.launch.device.offline |=
       options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
@@ -132,11 +152,8 @@ bool Run(const std::vector<std::string>& arguments) {
   app.lockstep = !options.window;
   app.printedLevel = LogLevel::Warning;
 
-  const bool passed = options.monkey.minutes > 0
-                          ? RunMonkey(options.monkey, options.launch, options.shots)
-                          : Play(options);
-  std::filesystem::remove_all(scratch);
-  return passed;
+  return options.monkey.minutes > 0 ? RunMonkey(options.monkey, options.launch, options.shots)
+                                    : Play(options);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <typeindex>
 
+#include "engine/content/AddressParts.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/App.h"
@@ -93,9 +94,8 @@ Ref<Asset> Assets::Fetch(std::string_view name, const std::type_info& kind, Load
   const std::string& address = key.first;
   Ref<Asset> asset = load(address);
   if (asset->_address.empty()) {
-    const std::string path = address.substr(0, address.find('?'));
     asset->_address = address;
-    asset->_name = path.substr(path.find_last_of("/#") + 1);
+    asset->_name = AddressParts(address).Name();
   }
   Current().assets[key] = asset;
   return asset;

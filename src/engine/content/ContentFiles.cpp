@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/content/AddressParts.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Expander.h"
 #include "engine/core/App.h"
@@ -69,6 +70,9 @@ Node ParseArguments(std::string_view query) {
   std::istringstream pairs{std::string(query)};
   for (std::string pair; std::getline(pairs, pair, '&');) {
     const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) {
+      throw ContentError(fmt::format("the argument '{}' has no value", pair));
+    }
     arguments.emplace_back(pair.substr(0, equals), Node().WithText(pair.substr(equals + 1)));
   }
   return Node().WithEntries(std::move(arguments));
@@ -214,15 +218,15 @@ Node ContentFiles::Document(std::string_view address) {
       return found->second;
     }
   }
-  const std::size_t mark = std::min(address.find('?'), address.size());
-  const Node arguments = ParseArguments(address.substr(std::min(mark + 1, address.size())));
-  Node document = Expander(ParsedFile).ExpandFile(std::string(address.substr(0, mark)), arguments);
+  const AddressParts parts(address);
+  const Node arguments = ParseArguments(parts.arguments);
+  Node document = Expander(ParsedFile).ExpandFile(std::string(parts.path), arguments);
   library.expanded.emplace(address, document);
   return document;
 }
 
 bool ContentFiles::HasDocument(std::string_view address) {
-  const std::string file(address.substr(0, address.find('?')));
+  const std::string file(AddressParts(address).path);
   return Current().inlined.contains(address) || Current().defined.contains(file) ||
          Locate(file + ".yaml");
 }

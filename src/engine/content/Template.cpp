@@ -2,6 +2,7 @@
 
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/content/AddressParts.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/TreeReader.h"
 #include "engine/content/Types.h"
@@ -45,8 +46,7 @@ Pinned<GameObject> CopyStructure(const GameObject& original, CopyMap& map) {
 }  // namespace
 
 Ref<Template> Template::Load(const std::string& address) {
-  const std::string path = address.substr(0, address.find('?'));
-  const std::string name = path.substr(path.rfind('/') + 1);
+  const std::string name(AddressParts(address).Name());
   return Make<Template>(TreeReader::Read(ContentFiles::Document(address), name));
 }
 

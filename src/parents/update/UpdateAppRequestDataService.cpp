@@ -1,6 +1,7 @@
 #include "parents/update/UpdateAppRequestDataService.h"
 
 #include "engine/net/Http.h"
+#include "engine/net/Network.h"
 #include "engine/storage/Json.h"
 #include "parents/update/UpdateAppData.h"
 
@@ -16,6 +17,10 @@ void LogFailure(std::string_view message) {
 }
 
 }  // namespace
+
+bool UpdateAppRequestDataService::IsOfflineError(std::string_view logLine) {
+  return logLine.starts_with(kErrorPrefix) && !App::Get<Network>().IsReachable();
+}
 
 Task<std::optional<UpdateAppRequestModel>> UpdateAppRequestDataService::GetAppVersionDataAsync(
     std::string appID, std::string platform, CancellationToken token) const {

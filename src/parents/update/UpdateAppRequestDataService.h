@@ -31,6 +31,10 @@ class UpdateAppRequestDataService : public Object {
   /// Begins the error that every launch without a network logs.
   static constexpr std::string_view kErrorPrefix = "[UpdateAppRequestDataService] Error: ";
 
+  /// Whether a logged line is that error, logged while the device has no network, which is no
+  /// fault of the game's: a tool or test that counts errors leaves it out.
+  static bool IsOfflineError(std::string_view logLine);
+
   explicit UpdateAppRequestDataService(Ref<UpdateAppData> updateAppData)
       : _updateAppData(std::move(updateAppData)) {}
 

@@ -13,16 +13,3 @@ void GameplayContext::Describe(Schema<GameplayContext>& schema) {
   schema.Field("CameraSettings", &GameplayContext::CameraSettings);
   schema.Field("MissionSoundsConfig", &GameplayContext::MissionSoundsConfig);
 }
-
-void GameplayContext::WhenStarted() {
-  AllServices::RegisterSingle<GameplayContext>(this);
-  _stateChanger = AllServices::Single<StateChanger>();
-  _stateChanger->ChangeState(GameStateType::Gameplay);
-}
-
-void GameplayContext::WhenDestroyed() {
-  AllServices::Unregister<GameplayContext>();
-  if (_stateChanger) {
-    _stateChanger->ChangeState(GameStateType::Common);
-  }
-}

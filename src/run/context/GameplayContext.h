@@ -7,13 +7,13 @@
 #include "run/planning/GameplayConfig.h"
 #include "run/players/PlayersController.h"
 #include "services/sounds/MissionSounds.h"
-#include "services/states/StateChanger.h"
+#include "services/states/StateContext.h"
 
 namespace Kelvora::Trekko::GameplayScene {
 
 /// Holds what the run's services need of the scene, and keeps the shell in its gameplay state for
 /// as long as the scene lasts.
-class GameplayContext : public Component, public IService {
+class GameplayContext : public StateContext<GameplayContext, GameStateType::Gameplay> {
  public:
   static void Describe(Schema<GameplayContext>& schema);
 
@@ -27,13 +27,6 @@ class GameplayContext : public Component, public IService {
   Ref<engine::Camera> Camera;
   Ref<::CameraSettings> CameraSettings;
   Ref<::MissionSoundsConfig> MissionSoundsConfig;
-
- protected:
-  void WhenStarted() override;
-  void WhenDestroyed() override;
-
- private:
-  Ref<StateChanger> _stateChanger;
 };
 
 }  // namespace Kelvora::Trekko::GameplayScene

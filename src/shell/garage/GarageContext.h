@@ -1,20 +1,13 @@
 #pragma once
 
-#include "services/states/StateChanger.h"
+#include "services/states/StateContext.h"
 
 class ScrollView;
 
 /// Keeps the shell in the garage's state while its scene lasts, and hands that state the carousel.
-class GarageContext : public Component, public IService {
+class GarageContext : public StateContext<GarageContext, GameStateType::Garage> {
  public:
   static void Describe(Schema<GarageContext>& schema);
 
   Ref<::ScrollView> ScrollView;
-
- protected:
-  void WhenStarted() override;
-  void WhenDestroyed() override;
-
- private:
-  Ref<StateChanger> _stateChanger;
 };

@@ -189,6 +189,7 @@ TEST_F(ContentTest, BrokenContentNamesItsFileAndLine) {
       {"Pet: stone", "not edible"},
       {"Pet: $food", "unknown parameter 'food'"},
       {"Pet: {toy: broken}", "includes itself"},
+      {"Pet: {toy: 'broken?flag'}", "the argument 'flag' has no value"},
       {"from: broken", "includes itself"},
       {"tag: twice", "given twice"},
   };

@@ -1,4 +1,5 @@
 #include <map>
+#include <span>
 
 #include "engine/content/ContentFiles.h"
 #include "services/progress/Variables.h"
@@ -7,7 +8,7 @@
 namespace {
 
 /// Vehicles with the same bar have the same value, and a longer bar means a greater one.
-void ExpectToFollow(const std::array<int, 20>& bars, const std::string& fact, float lowest,
+void ExpectToFollow(std::span<const int> bars, const std::string& fact, float lowest,
                     float highest) {
   SCOPED_TRACE(fact);
   const std::vector<Node> names = ContentFiles::Document("vehicles/fleet")["names"].Items();

@@ -1,7 +1,9 @@
 #include "engine/core/Enum.h"
 #include "playtest/Playthrough.h"
+#include "playtest/RewardPlayer.h"
 #include "run/hub/GameState.h"
 #include "services/progress/Variables.h"
+#include "shell/navigation/SceneLoader.h"
 #include "support/BootGame.h"
 
 namespace {
@@ -35,6 +37,27 @@ TEST(Playthrough, NoticesAVehicleThatIsStuck) {
   player.Start();
   GameState::Instance->ForcePause();
   EXPECT_THROW(player.Drive(), Stuck);
+}
+
+// Waiting must outlive what it waits for: the run's signals go with its scene.
+TEST(Playthrough, IsStuckWhenTheRunEndsWhileItWaits) {
+  TestApp app;
+  BootGame(app);
+  bool leaveTheRun = false;
+  const auto runFrame = [&] {
+    app.Step();
+    if (std::exchange(leaveTheRun, false)) {
+      AllServices::Single<SceneLoader>()->LoadSceneByName("MainMenu");
+    }
+  };
+  Playthrough player(runFrame, {.level = 1});
+  player.Start();
+  leaveTheRun = true;
+
+  EXPECT_THROW(player.Finish(), Stuck);
+  EXPECT_FALSE(*GameState::Instance) << "the run has gone";
+  Hands hands(runFrame);
+  EXPECT_THROW(RewardPlayer(hands).WatchBar(), Stuck);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "minigames/older/items/DestroyItem.h"
 
+#include "engine/content/AddressParts.h"
 #include "engine/content/CallByName.h"
 #include "engine/content/Schema.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -99,8 +100,7 @@ void DestroyItem::Destroy2() {
 }
 
 std::string DestroyItem::PictureName() const {
-  const std::string& address = _spriteRenderer->GetSprite()->Address();
-  return address.substr(address.find_last_of("/#") + 1);
+  return std::string(engine::AddressParts(_spriteRenderer->GetSprite()->Address()).Name());
 }
 
 void DestroyItem::SwitchColliderOff() {
