@@ -163,6 +163,18 @@ TEST_F(TrackTest, CratesAreTossedAndLeftBehindWithoutSlowingTheVehicle) {
   EXPECT_TRUE(!crate || crate->Position().x < Car().x);
 }
 
+TEST_F(TrackTest, ABallKnockedOutOfSightIsGoneWhenTheCameraTurnsToTheMiniGame) {
+  const Ref<GameObject> chunk = StartRunOf("balls");
+  const Ref<GameObject> seen = chunk->FindChild("Ball1");
+  const Ref<GameObject> unseen = chunk->FindChild("Ball2");
+  seen->SetPosition(Camera::Main()->View().Centre());
+  unseen->SetPosition(Vec2(Camera::Main()->View().max.x + 1, 0.5F));
+  GameState::Instance->CompleteFinish();
+  app.Step();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(unseen);
+}
+
 TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {
   const Ref<GameObject> chunk = StartRunOf("flypast");
   const Ref<TrickMovement> flyer = chunk->FindInChildren<TrickMovement>();
