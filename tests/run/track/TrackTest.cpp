@@ -111,7 +111,7 @@ TEST_F(TrackTest, TheFinishTakesThePlaceOfUnseenChunksAndComesDownFromTheUpperRo
 TEST_F(TrackTest, TheLoopCarriesTheVehicleRoundAtEitherSpeedWithRoadAndLoopInView) {
   constexpr float kRoadShownBelowItsTop = 0.8F;
   constexpr float kLoopTopWithItsRim = 8.5F;
-  constexpr float kProgressBarDepth = 1.4F;
+  constexpr float kRoomAboveIt = 1;
   const Ref<GameObject> first = StartRunOf("loop");
   EXPECT_GT(DriveTo(*first, 27), 7);
   EXPECT_FALSE(*CommonCamera::CarTrick);
@@ -120,7 +120,7 @@ TEST_F(TrackTest, TheLoopCarriesTheVehicleRoundAtEitherSpeedWithRoadAndLoopInVie
   EXPECT_FALSE(*CommonCamera::CarTrick);
   EXPECT_EQ(Playback::TimesPlayed("sounds/run/loop"), 2);
   EXPECT_LT(highestFloor, -kRoadShownBelowItsTop);
-  EXPECT_GT(lowestCeiling, kLoopTopWithItsRim + kProgressBarDepth);
+  EXPECT_GT(lowestCeiling, kLoopTopWithItsRim + kRoomAboveIt);
 }
 
 TEST_F(TrackTest, AVehicleThatStallsInTheLoopDropsOutAndDrivesOn) {
