@@ -2,9 +2,11 @@
 
 #include "engine/audio/SoundEventPlayer.h"
 #include "engine/content/Schema.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/EffectsRandom.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "run/hub/GameState.h"
 
 namespace {
 
@@ -23,6 +25,19 @@ float Draw(Vec2 range) {
 
 void LooseObstacle::Describe(Schema<LooseObstacle>& schema) {
   schema.Field("_sound", &LooseObstacle::_sound);
+}
+
+void LooseObstacle::WhenStarted() {
+  // A chunk that is only being looked at has no run around it.
+  if (const Ref<GameState> run = *GameState::Instance) {
+    run->OnFinishCompleted.Subscribe(this, &LooseObstacle::LeaveIfUnseen);
+  }
+}
+
+void LooseObstacle::LeaveIfUnseen() {
+  if (!Camera::Main()->View().Contains(Owner().Position())) {
+    Owner().Destroy();
+  }
 }
 
 void LooseObstacle::WhenTriggerEntered(Collider& other) {

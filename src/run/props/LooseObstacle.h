@@ -13,9 +13,13 @@ class LooseObstacle : public Component {
   static void Describe(Schema<LooseObstacle>& schema);
 
  protected:
+  void WhenStarted() override;
   void WhenTriggerEntered(Collider& other) override;
 
  private:
+  /// One that was knocked far ahead could roll into the mini-game, so it goes while it is unseen.
+  void LeaveIfUnseen();
+
   Ref<SoundEvent> _sound;
   bool _wasHit = false;
 };

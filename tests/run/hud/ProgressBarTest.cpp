@@ -1,6 +1,10 @@
+#include "engine/core/Enum.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "run/DriveTest.h"
 #include "run/hud/ProgressBar.h"
+#include "services/progress/Variables.h"
 
 namespace {
 
@@ -12,6 +16,9 @@ class ProgressBarTest : public DriveTest {
     return Marker().FindChild("Picture")->Find<Image>()->GetSprite() == SlotImage(slot).GetSprite();
   }
   static bool IsFilled(int slot) { return SlotImage(slot).GetColor() == Color::White(); }
+  static Rect OnScreen(GameObject& object) {
+    return RectTransform::Of(object).WorldRect().Transformed(Camera::Main()->WorldToScreen());
+  }
 };
 
 TEST_F(ProgressBarTest, TheMarkerArrivesWithTheItemWhichThenFliesIntoItsSlot) {
@@ -53,6 +60,32 @@ TEST_F(ProgressBarTest, AMissedItemComesBackAfterTheOthers) {
   bar.Collect();
   EXPECT_TRUE(IsFilled(1));
   EXPECT_FALSE(Marker().IsActive());
+}
+
+TEST_F(ProgressBarTest, EveryLevelsItemsFitInsideTheMarkersDisc) {
+  // The disc's light blue face is 68 of the marker's 78.
+  constexpr float kMostOfTheWidth = 0.72F;
+  constexpr float kLeastOfTheWidth = 0.5F;
+  constexpr float kOffCentre = 0.06F;
+  StartRun();
+  Image& picture = *Marker().FindChild("Picture")->Find<Image>();
+  const Rect marker = OnScreen(Marker());
+  for (const PackType world : EnumValues<PackType>()) {
+    Variables::CurrentPack = world;
+    for (const LevelData& level :
+         AllServices::Single<IContentProvider>()->GetWorldConfig()->Levels) {
+      for (const AssetReference<Sprite>& item : level.Items) {
+        SCOPED_TRACE(item.address);
+        picture.SetSprite(Assets::Load<Sprite>(item.address));
+        picture.SetNativeSize();
+        app.Step();
+        const Rect shown = OnScreen(picture.Owner());
+        EXPECT_LE(std::max(shown.Width(), shown.Height()), kMostOfTheWidth * marker.Width());
+        EXPECT_GT(std::max(shown.Width(), shown.Height()), kLeastOfTheWidth * marker.Width());
+        EXPECT_LE(glm::distance(shown.Centre(), marker.Centre()), kOffCentre * marker.Width());
+      }
+    }
+  }
 }
 
 }  // namespace

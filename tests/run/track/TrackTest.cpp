@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/audio/Playback.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Enum.h"
@@ -43,6 +45,11 @@ class TrackTest : public testing::Test {
     EXPECT_TRUE(app.AdvanceUntil(
         [&] {
           highest = std::max(highest, Car().y);
+          if (*CommonCamera::CarTrick) {
+            const Rect view = Camera::Main()->View();
+            highestFloor = std::max(highestFloor, view.min.y);
+            lowestCeiling = std::min(lowestCeiling, view.max.y);
+          }
           return chunk.ToLocal(Car()).x > x;
         },
         15));
@@ -65,6 +72,9 @@ class TrackTest : public testing::Test {
   }
 
   TestApp app{{.screen = {.size = {2520, 1080}, .dpi = 420}}};
+  /// The highest that the bottom of the view came in a loop, and the lowest its top.
+  float highestFloor = std::numeric_limits<float>::lowest();
+  float lowestCeiling = std::numeric_limits<float>::max();
 };
 
 TEST_F(TrackTest, AChildWhoTouchesNothingReachesTheFinishOfEveryWorld) {
@@ -98,7 +108,10 @@ TEST_F(TrackTest, TheFinishTakesThePlaceOfUnseenChunksAndComesDownFromTheUpperRo
   EXPECT_EQ(World::FindObject("Arch")->Position().y, 0);
 }
 
-TEST_F(TrackTest, TheLoopCarriesTheVehicleRoundAtEitherSpeed) {
+TEST_F(TrackTest, TheLoopCarriesTheVehicleRoundAtEitherSpeedWithRoadAndLoopInView) {
+  constexpr float kRoadShownBelowItsTop = 0.8F;
+  constexpr float kLoopTopWithItsRim = 8.5F;
+  constexpr float kRoomAboveIt = 1;
   const Ref<GameObject> first = StartRunOf("loop");
   EXPECT_GT(DriveTo(*first, 27), 7);
   EXPECT_FALSE(*CommonCamera::CarTrick);
@@ -106,6 +119,8 @@ TEST_F(TrackTest, TheLoopCarriesTheVehicleRoundAtEitherSpeed) {
   EXPECT_GT(DriveTo(*first, 54), 7);
   EXPECT_FALSE(*CommonCamera::CarTrick);
   EXPECT_EQ(Playback::TimesPlayed("sounds/run/loop"), 2);
+  EXPECT_LT(highestFloor, -kRoadShownBelowItsTop);
+  EXPECT_GT(lowestCeiling, kLoopTopWithItsRim + kRoomAboveIt);
 }
 
 TEST_F(TrackTest, AVehicleThatStallsInTheLoopDropsOutAndDrivesOn) {
@@ -181,6 +196,18 @@ TEST_F(TrackTest, CratesAreTossedAndLeftBehindWithoutSlowingTheVehicle) {
   EXPECT_GT(CommonCamera::Car->Find<RigidBody>()->Velocity().x, 9);
   DriveTo(*chunk, 45);
   EXPECT_TRUE(!crate || crate->Position().x < Car().x);
+}
+
+TEST_F(TrackTest, ABallKnockedOutOfSightIsGoneWhenTheCameraTurnsToTheMiniGame) {
+  const Ref<GameObject> chunk = StartRunOf("balls");
+  const Ref<GameObject> seen = chunk->FindChild("Ball1");
+  const Ref<GameObject> unseen = chunk->FindChild("Ball2");
+  seen->SetPosition(Camera::Main()->View().Centre());
+  unseen->SetPosition(Vec2(Camera::Main()->View().max.x + 1, 0.5F));
+  GameState::Instance->CompleteFinish();
+  app.Step();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(unseen);
 }
 
 TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {

@@ -52,15 +52,18 @@ TEST_F(Gallery, OpensOnTheCurrentWorldAndLoadsItsLevelsFirst) {
   ExpectToRestOn(PackType::Halloween);
 }
 
-TEST_F(Gallery, EveryButtonShowsItsLevelsFirstItemAndChoosesThatLevel) {
+TEST_F(Gallery, EveryButtonShowsItsLevelsFirstItemOrAWholeAndChoosesThatLevel) {
   for (const PackType world : Variables::PackPriority) {
     Open(world);
     const Ref<WorldConfig> config = AllServices::Single<IContentProvider>()->GetWorldConfig();
     for (int id = 0; id < std::ssize(config->Levels); ++id) {
       const auto& items = config->Levels[id].Items;
-      if (!items.empty()) {
-        const auto picture = LevelButton(world, id).FindChild("Tile/Picture")->Find<Image>();
-        EXPECT_EQ(picture->GetSprite()->Address(), items.front().address);
+      const Ref<GameObject> tile = LevelButton(world, id).FindChild("Tile");
+      const Ref<GameObject> item = tile->FindChild("Picture");
+      const Ref<GameObject> whole = tile->FindChild("Whole");
+      EXPECT_NE(static_cast<bool>(item), static_cast<bool>(whole));
+      if (item) {
+        EXPECT_EQ(item->Find<Image>()->GetSprite()->Address(), items.front().address);
       }
     }
     const int chosen = Variables::GetPackIndexByPriority() + 2;

@@ -1,6 +1,7 @@
 #include "engine/audio/Playback.h"
 #include "engine/content/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Text.h"
 #include "foundations/back/QuitGamePopup.h"
 #include "services/progress/SaveProfil.h"
@@ -8,6 +9,9 @@
 #include "support/BootGame.h"
 
 namespace {
+
+/// As the shelf's button is on a phone.
+constexpr float kShelfButtonScale = 0.82F;
 
 class MainMenu : public testing::Test {
  protected:
@@ -93,6 +97,41 @@ TEST_F(MainMenu, KeepsItsButtonsClearOfTheCardsAndOfACutOut) {
     }
     EXPECT_GT(AreaOf("2").min.x, AreaOf("1").max.x);
     EXPECT_LT(AreaOf("2").min.x, safeReach - 2);
+  }
+}
+
+TEST_F(MainMenu, TheCardsPassClearOfTheCornerButtonsAndOverKelvora) {
+  SaveProfil::SaveCardStage(1);
+  for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    app.Relaunch();
+    Screen::SetShape({.size = size});
+    BootGame(app);
+    Open();
+    // The shelf's button where it rests once it has slid in.
+    GameObject& shelf = *World::FindObject("MoreApps");
+    shelf.SetLocalScale(kShelfButtonScale);
+    RectTransform::Of(shelf).SetAnchoredPosition({});
+    app.Step();
+    const Rect kelvora = World::FindObject("Kelvora")->Find<SkeletonAnimation>()->Bounds();
+    for (int number = 1; number <= 6; ++number) {
+      SCOPED_TRACE(number);
+      const Ref<GameObject> card = Card(number);
+      const Rect picture = RectTransform::Of(*card->FindChild("Picture")).WorldRect();
+      const float radius = picture.Width() / 2;
+      for (const char* round : {"Album", "Parents"}) {
+        const Rect button = AreaOf(round);
+        EXPECT_GT(glm::distance(button.Centre(), picture.Centre()), radius + button.Width() / 2)
+            << round;
+      }
+      for (const char* square : {"Icon", "Badge"}) {
+        const Rect button = AreaOf(square);
+        const Vec2 nearest = glm::clamp(picture.Centre(), button.min, button.max);
+        EXPECT_GT(glm::distance(nearest, picture.Centre()), radius) << square;
+      }
+      EXPECT_GT(RectTransform::Of(*card->FindChild("Play/Arrow")).WorldRect().min.y, kelvora.max.y);
+      EXPECT_GT(picture.min.y, kelvora.max.y);
+    }
   }
 }
 
