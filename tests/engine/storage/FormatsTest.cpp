@@ -30,6 +30,16 @@ TEST(Json, ReadsWhatIsAbsentAsEmptyAndRefusesOtherTypes) {
   EXPECT_THROW(reply["Data"]["big"].AsInt(), JsonError);
 }
 
+TEST(Json, KeepsTheFirstItemsOfALongListAndSaysWhatItDrops) {
+  const TestApp app;
+  const Json list = Json::Parse("[1, 2, 3]");
+  EXPECT_EQ(list.FirstItems(3, "numbers").size(), 3);
+  EXPECT_TRUE(Json().FirstItems(0, "numbers").empty());
+  EXPECT_FALSE(app.Logged("numbers"));
+  EXPECT_THAT(list.FirstItems(2, "numbers"), ElementsAre(1, 2));
+  EXPECT_TRUE(app.Logged(R"(Dropped 1 of the 3 entries of "numbers")"));
+}
+
 TEST(Json, RefusesBrokenAndBottomlessTexts) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   for (const std::string text : {"", "{", "{} x", "<html>", "\"\xff\"", "1e999", deep.c_str()}) {
