@@ -52,11 +52,14 @@ fs::path DraftBeside(const fs::path& target) {
 /// apps share the claims, since a worker may still be writing when the next app sweeps.
 class DraftClaim {
  public:
-  /// `make` creates the draft, and gives its path, while no sweep can look.
+  /// `make` creates the draft while no sweep can look, and gives its path, or none when it fails.
+  /// It is then the last to set `errno`.
   template <class Make>
   explicit DraftClaim(Make make) {
     const std::scoped_lock lock(Lock());
-    _identity = IdentityOf(make());
+    if (const fs::path made = make(); !made.empty()) {
+      _identity = IdentityOf(made);
+    }
     if (_identity) {
       Claimed().insert(*_identity);
     }
@@ -102,7 +105,7 @@ class Draft {
   explicit Draft(fs::path target)
       : _target(std::move(target)), _name(DraftBeside(_target)), _claim([this] {
           _descriptor = mkstemp(_name.data());
-          return _name;
+          return _descriptor >= 0 ? _name : std::string();
         }) {
     Check(_descriptor >= 0);
   }
