@@ -23,6 +23,12 @@ add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold)
 
 option(TREKKO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TREKKO_FUZZ "Build trekko-fuzz, with every source instrumented for coverage" OFF)
+if(TREKKO_FUZZ)
+  set(TREKKO_SANITIZE ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 if(TREKKO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)

@@ -48,6 +48,9 @@ TEST(UnwritableDataFolder, OnAFullDiskTheGamePlaysOnAndSavesWhenThereIsRoomAgain
   EXPECT_TRUE(app.Logged("[Preferences] Not saved: Cannot write"));
   EXPECT_TRUE(app.Logged("File too large"));
 
+  for (const std::string& error : app.TakeErrors()) {
+    ADD_FAILURE() << error;
+  }
   app.Relaunch();
   EXPECT_EQ(SavedData::GetTotalLevelsCount(), 1);
   app.TakeErrors();

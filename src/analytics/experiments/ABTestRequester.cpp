@@ -15,6 +15,8 @@ namespace Kelvora::Experiments {
 namespace {
 
 constexpr const char* kEnvironment = "production";
+/// Each becomes a user property of analytics.
+constexpr size_t kMostExperiments = 32;
 
 }  // namespace
 
@@ -110,7 +112,7 @@ std::vector<ExperimentResponseData> ABTestRequester::DeserializeResponse(const s
     throw JsonError("The experiment service did not answer with an array");
   }
   std::vector<ExperimentResponseData> experiments;
-  for (const Json& element : elements.Items()) {
+  for (const Json& element : elements.FirstItems(kMostExperiments, "experiments")) {
     experiments.push_back(ExperimentResponseData::FromJson(element));
   }
   return experiments;

@@ -1,6 +1,7 @@
 #include "analytics/upload/ServerResponse.h"
 
 #include "analytics/api/JsonFields.h"
+#include "analytics/queue/AnalyticsStorage.h"
 
 namespace Kelvora::MMP {
 
@@ -8,11 +9,14 @@ namespace {
 
 using engine::Json;
 
+/// Each is logged, and a batch holds no more events than this.
+constexpr size_t kMostErrors = AnalyticsStorage::kMaxEvents;
+
 ResponseData ReadData(const Json& json) {
   ResponseData data{.total = json.MemberIgnoringCase("total").AsInt(),
                     .succeeded = json.MemberIgnoringCase("succeeded").AsInt(),
                     .failed = json.MemberIgnoringCase("failed").AsInt()};
-  for (const Json& entry : json.MemberIgnoringCase("errors").Items()) {
+  for (const Json& entry : json.MemberIgnoringCase("errors").FirstItems(kMostErrors, "errors")) {
     RequireObject(entry);
     data.errors.push_back({.index = entry.MemberIgnoringCase("index").AsInt(),
                            .error = entry.MemberIgnoringCase("error").AsText()});

@@ -58,19 +58,13 @@ void Bundle::Unload() {
 }
 
 std::vector<std::string> Bundle::Unpack(std::string_view archive, const fs::path& folder) {
-  // Two downloads of one bundle would share the draft folder.
+  // Two unpacks of one bundle would race to put their folders in its place.
   static std::mutex oneAtATime;
   const std::scoped_lock lock(oneAtATime);
 
-  const fs::path draft = folder.string() + ".draft";
-  Files::Delete(draft);
-  std::vector<std::string> skipped = Zip::UnpackInto(archive, draft);
-  Files::Delete(folder);
-  std::error_code error;
-  fs::rename(draft, folder, error);
-  if (error) {
-    throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
-  }
+  Files::DraftFolder draft(folder);
+  std::vector<std::string> skipped = Zip::UnpackInto(archive, draft.Where());
+  draft.Commit();
   return skipped;
 }
 

@@ -1,12 +1,16 @@
 #include "engine/storage/Files.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -27,13 +31,82 @@ std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
+/// Tells a file apart from all others, however its path is spelt.
+using Identity = std::pair<dev_t, ino_t>;
+
+std::optional<Identity> IdentityOf(const fs::path& path) {
+  struct stat facts{};
+  if (lstat(path.c_str(), &facts) != 0) {
+    return std::nullopt;
+  }
+  return Identity(facts.st_dev, facts.st_ino);
+}
+
+fs::path DraftBeside(const fs::path& target) {
+  return (target.parent_path() / kDraftPrefix).concat("XXXXXX");
+}
+
+}  // namespace
+
+/// Keeps sweeps away from one draft of this process while it lives. All threads and successive
+/// apps share the claims, since a worker may still be writing when the next app sweeps.
+class DraftClaim {
+ public:
+  /// `make` creates the draft while no sweep can look, and gives its path, or none when it fails.
+  /// It is then the last to set `errno`.
+  template <class Make>
+  explicit DraftClaim(Make make) {
+    const std::scoped_lock lock(Lock());
+    if (const fs::path made = make(); !made.empty()) {
+      _identity = IdentityOf(made);
+    }
+    if (_identity) {
+      Claimed().insert(*_identity);
+    }
+  }
+
+  DraftClaim(const DraftClaim&) = delete;
+  DraftClaim& operator=(const DraftClaim&) = delete;
+
+  ~DraftClaim() {
+    const std::scoped_lock lock(Lock());
+    if (_identity) {
+      Claimed().erase(*_identity);
+    }
+  }
+
+  static void DeleteUnlessClaimed(const fs::path& draft) {
+    const std::scoped_lock lock(Lock());
+    const std::optional<Identity> identity = IdentityOf(draft);
+    if (identity && !Claimed().contains(*identity)) {
+      Files::Delete(draft);
+    }
+  }
+
+ private:
+  static std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+  }
+
+  static std::set<Identity>& Claimed() {
+    static std::set<Identity> claimed;
+    return claimed;
+  }
+
+  std::optional<Identity> _identity;
+};
+
+namespace {
+
 /// A uniquely named file beside its target, which either replaces the target or vanishes.
 class Draft {
  public:
   explicit Draft(fs::path target)
-      : _target(std::move(target)),
-        _name((_target.parent_path() / kDraftPrefix).concat("XXXXXX").string()),
-        _descriptor(mkstemp(_name.data())) {
+      : _target(std::move(target)), _name(DraftBeside(_target)), _claim([this] {
+          _descriptor = mkstemp(_name.data());
+          return _descriptor >= 0 ? _name : std::string();
+        }) {
     Check(_descriptor >= 0);
   }
 
@@ -71,7 +144,8 @@ class Draft {
 
   fs::path _target;
   std::string _name;
-  int _descriptor;
+  int _descriptor = -1;
+  DraftClaim _claim;
   bool _committed = false;
 };
 
@@ -136,10 +210,10 @@ bool Files::Delete(const Path& path) {
 void Files::DeleteDrafts(const Path& folder) {
   for (const Path& path : List(folder)) {
     std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(path, ignored))) {
+    if (path.filename().string().starts_with(kDraftPrefix)) {
+      DraftClaim::DeleteUnlessClaimed(path);
+    } else if (fs::is_directory(fs::symlink_status(path, ignored))) {
       DeleteDrafts(path);
-    } else if (path.filename().string().starts_with(kDraftPrefix)) {
-      Delete(path);
     }
   }
 }
@@ -162,6 +236,37 @@ std::vector<fs::path> Files::List(const Path& folder, std::string_view suffix) {
   }
   std::ranges::sort(paths);
   return paths;
+}
+
+Files::DraftFolder::DraftFolder(Path target)
+    : _target(std::move(target)), _path(DraftBeside(_target)) {
+  CreateFolder(_target.parent_path());
+  std::string name = _path.string();
+  bool made = false;
+  _claim = std::make_unique<DraftClaim>([&] {
+    made = mkdtemp(name.data()) != nullptr;
+    return made ? name : std::string();
+  });
+  if (!made) {
+    Fail("create", _path, LastError());
+  }
+  _path = name;
+}
+
+Files::DraftFolder::~DraftFolder() {
+  if (!_committed) {
+    Delete(_path);
+  }
+}
+
+void Files::DraftFolder::Commit() {
+  Delete(_target);
+  std::error_code error;
+  fs::rename(_path, _target, error);
+  if (error) {
+    Fail("create", _target, error);
+  }
+  _committed = true;
 }
 
 Task<std::string> Files::ReadAsync(Path file) {

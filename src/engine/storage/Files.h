@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "engine/core/Task.h"
 
 namespace engine {
+
+class DraftClaim;
 
 /// A file cannot be read or written, or a name is not allowed. The message names the file.
 class FileError : public std::runtime_error {
@@ -47,7 +50,8 @@ class Files {
   static bool Delete(const Path& path);
   static Task<bool> DeleteAsync(Path path);
 
-  /// Removes, at any depth, what writes have left behind when their process was killed.
+  /// Removes, at any depth, what writes have left behind when their process was killed. The drafts
+  /// that this process is still writing stay.
   static void DeleteDrafts(const Path& folder);
 
   /// Creates the folder and its parents where missing. Throws FileError.
@@ -55,6 +59,27 @@ class Files {
 
   /// What the folder holds, sorted; only names that end in `suffix`. Empty when it is missing.
   static std::vector<Path> List(const Path& folder, std::string_view suffix = {});
+
+  /// An empty folder beside its target, to be filled and then put in the target's place, as `Write`
+  /// does with a file. It vanishes unless committed, and no sweep takes it while it lives.
+  class DraftFolder {
+   public:
+    /// Throws FileError.
+    explicit DraftFolder(Path target);
+    DraftFolder(const DraftFolder&) = delete;
+    DraftFolder& operator=(const DraftFolder&) = delete;
+    ~DraftFolder();
+
+    const Path& Where() const { return _path; }
+    /// Replaces the target, and whatever it held. Throws FileError.
+    void Commit();
+
+   private:
+    Path _target;
+    Path _path;
+    std::unique_ptr<DraftClaim> _claim;
+    bool _committed = false;
+  };
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Letters.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,16 @@ std::optional<std::string> Json::AsOptionalText() const {
 const std::vector<Json>& Json::Items() const {
   static const std::vector<Json> kNone;
   return IsNull() ? kNone : Expect<std::vector<Json>>("an array");
+}
+
+std::span<const Json> Json::FirstItems(size_t most, std::string_view list) const {
+  const std::span<const Json> items = Items();
+  if (items.size() <= most) {
+    return items;
+  }
+  Log::Warning("Dropped {} of the {} entries of \"{}\": {} is the most that is used",
+               items.size() - most, items.size(), list, most);
+  return items.first(most);
 }
 
 const std::vector<JsonMember>& Json::Members() const {

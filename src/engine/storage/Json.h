@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ class Json {
   std::optional<std::string> AsOptionalText() const;
 
   const std::vector<Json>& Items() const;
+  /// The first `most` items, for a list from outside that leads to work for each item. It logs a
+  /// warning that names the `list` when it drops some.
+  std::span<const Json> FirstItems(size_t most, std::string_view list) const;
   const std::vector<JsonMember>& Members() const;
 
   bool Has(std::string_view name) const;

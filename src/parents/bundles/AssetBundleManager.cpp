@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kChecksumFile = "checksum.json";
 constexpr std::string_view kExtension = ".bundle";
+/// Each list is compared with the one before, entry by entry.
+constexpr size_t kMostBundles = 64;
 
 /// A bundle's file name, and a text that changes when the file does.
 struct Checksum {
@@ -36,7 +38,7 @@ std::vector<Checksum> ParseChecksums(const std::string& text) {
     throw JsonError("The checksums are not a list");
   }
   std::vector<Checksum> checksums;
-  for (const Json& entry : list.Items()) {
+  for (const Json& entry : list.FirstItems(kMostBundles, kChecksumFile)) {
     checksums.push_back({entry["name"].AsText(), entry["crc"].AsText()});
   }
   return checksums;

@@ -12,6 +12,10 @@ using engine::Json;
 
 /// Leaves the rotation room to add and subtract.
 constexpr int kLargestScore = 1'000'000;
+/// Each app on the shelf brings two pictures to download.
+constexpr size_t kMostApps = 64;
+/// There are fewer countries.
+constexpr size_t kMostCountries = 300;
 
 ShelfItemInfo ReadItem(const Json& json) {
   ShelfItemInfo item;
@@ -22,7 +26,7 @@ ShelfItemInfo ReadItem(const Json& json) {
   item.banner = json["banner"].AsText();
   item.url = json["url"].AsText();
   item.score = std::clamp(json["score"].AsInt(), -kLargestScore, kLargestScore);
-  for (const Json& country : json["countries"].Items()) {
+  for (const Json& country : json["countries"].FirstItems(kMostCountries, "countries")) {
     item.countries.push_back(country.AsText());
   }
   return item;
@@ -43,7 +47,7 @@ ContentJson ContentJson::Parse(std::string_view text) {
   const Json json = Json::Parse(text);
   ContentJson content;
   content.badge = json["badge"].AsText();
-  for (const Json& app : json["apps"].Items()) {
+  for (const Json& app : json["apps"].FirstItems(kMostApps, "apps")) {
     if (!app.IsNull()) {
       content.apps.push_back(std::make_shared<ShelfItemInfo>(ReadItem(app)));
     }

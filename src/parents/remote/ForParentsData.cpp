@@ -6,6 +6,11 @@
 namespace KelvoraUtils::KXToolkitAppIntegration::ForParents {
 namespace {
 
+/// More would not fit on the pages, and each brings pictures to download.
+constexpr size_t kMostPromos = 32;
+constexpr size_t kMostAttachments = 8;
+constexpr size_t kMostQuestions = 64;
+
 void RequireObject(const Json& json) {
   if (!json.IsObject()) {
     throw JsonError("an object was expected");
@@ -35,14 +40,14 @@ void SkipIfMalformed(std::string_view section, Read read) {
 }
 
 template <class Record>
-std::optional<std::vector<Record>> ReadList(const Json& parent, std::string_view name,
+std::optional<std::vector<Record>> ReadList(const Json& parent, std::string_view name, size_t most,
                                             Record (*read)(const Json&)) {
   if (!parent[name].IsArray()) {
     Log::Error("The parents' document has no list \"{}\"", name);
     return std::nullopt;
   }
   std::vector<Record> records;
-  for (const Json& item : parent[name].Items()) {
+  for (const Json& item : parent[name].FirstItems(most, name)) {
     SkipIfMalformed(name, [&] {
       RequireObject(item);
       records.push_back(read(item));
@@ -66,7 +71,8 @@ PromoData ReadPromo(const Json& json) {
     promo.SetButtonImageData(promo.ButtonIconMd5, promo.ButtonIconPath);
   }
   if (!json["attachments"].IsNull()) {
-    promo.Attachments = ReadList(json, "attachments", ReadAttachment).value_or(promo.Attachments);
+    promo.Attachments =
+        ReadList(json, "attachments", kMostAttachments, ReadAttachment).value_or(promo.Attachments);
   }
   return promo;
 }
@@ -104,9 +110,9 @@ ForParentsData ForParentsData::Parse(const std::string& text) {
   const Json json = Json::Parse(text);
   RequireObject(json);
   ForParentsData data;
-  data.ProductsData = ReadList(json, "cross-promotion", ReadPromo);
+  data.ProductsData = ReadList(json, "cross-promotion", kMostPromos, ReadPromo);
   SkipIfMalformed("homepage", [&] { data.HomeData = ReadHomepage(json["homepage"]); });
-  data.FaqData = ReadList(json, "faq", ReadDropDown);
+  data.FaqData = ReadList(json, "faq", kMostQuestions, ReadDropDown);
   return data;
 }
 

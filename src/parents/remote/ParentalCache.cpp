@@ -12,6 +12,16 @@ namespace {
 constexpr AppSection kSection = AppSection::Parental;
 constexpr std::string_view kDocumentName = "Data";
 
+/// On a full or read-only disk the pages still show what arrived; it only comes again next time.
+template <class Save>
+void SaveIfPossible(Save save) {
+  try {
+    save();
+  } catch (const FileError& error) {
+    Log::Warning("[ParentalCache] Not kept: {}", error.what());
+  }
+}
+
 }  // namespace
 
 bool ParentalCache::HasDocument(const std::string& hash) {
@@ -25,7 +35,7 @@ std::optional<std::string> ParentalCache::LoadDocument() {
 }
 
 void ParentalCache::SaveDocument(const std::string& text, const std::string& hash) {
-  Guarded([&] {
+  SaveIfPossible([&] {
     AppStorage::SaveJSON(kSection, kDocumentName, text);
     AppPrefs::SetString(kSection, AppStorageKey::Meta, hash);
   });
@@ -47,7 +57,7 @@ Ref<Texture> ParentalCache::LoadPicture(const ImageData& image) {
 }
 
 void ParentalCache::SavePicture(const ImageData& image, const Texture& picture) {
-  Guarded([&] {
+  SaveIfPossible([&] {
     AppStorage::SaveTexture2D(kSection, Url::LastSegment(image.ImgPath), picture);
     if (!IsListed(image)) {
       AppPrefs::AddString(kSection, AppStorageKey::ImagesMd5, image.Md5Hash);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
@@ -28,6 +31,16 @@ TEST(Json, ReadsWhatIsAbsentAsEmptyAndRefusesOtherTypes) {
   EXPECT_THROW(reply["Data"].AsText(), JsonError);
   EXPECT_THROW(reply["Data"]["build"]["deeper"], JsonError);
   EXPECT_THROW(reply["Data"]["big"].AsInt(), JsonError);
+}
+
+TEST(Json, KeepsTheFirstItemsOfALongListAndSaysWhatItDrops) {
+  const TestApp app;
+  const Json list = Json::Parse("[1, 2, 3]");
+  EXPECT_EQ(list.FirstItems(3, "numbers").size(), 3);
+  EXPECT_TRUE(Json().FirstItems(0, "numbers").empty());
+  EXPECT_FALSE(app.Logged("numbers"));
+  EXPECT_THAT(list.FirstItems(2, "numbers"), ElementsAre(1, 2));
+  EXPECT_TRUE(app.Logged(R"(Dropped 1 of the 3 entries of "numbers")"));
 }
 
 TEST(Json, RefusesBrokenAndBottomlessTexts) {
@@ -61,6 +74,39 @@ TEST(Files, WritesReplaceWholeFilesAndLeaveNoDrafts) {
   app.Relaunch();
   EXPECT_THAT(Files::List(folder), ElementsAre(folder / "a.json", folder / "taken"));
   EXPECT_THAT(Files::List(folder, ".json"), ElementsAre(folder / "a.json"));
+}
+
+// The claims are what keeps a launch's sweep from a worker of the app before, still writing.
+TEST(Files, ASweepTakesWhatKilledWritesLeftButNotWhatIsBeingWritten) {
+  TestApp app;
+  const auto folder = AppFolders::TemporaryCache() / "bundles";
+  Files::Write(folder / ".draft-killed/a.png", "half");
+  Files::DraftFolder draft(folder / "zoo");
+  Files::Write(draft.Where() / "b.png", "b");
+  app.Relaunch();
+  EXPECT_THAT(Files::List(folder), ElementsAre(draft.Where()));
+  draft.Commit();
+  EXPECT_EQ(Files::Read(folder / "zoo/b.png"), "b");
+
+  const auto file = folder / "big";
+  std::atomic<int> failures = 0;
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    for (int write = 0; write < 20; ++write) {
+      try {
+        Files::Write(file, std::string(size_t{1} << 22, 'x'));
+      } catch (const FileError&) {
+        ++failures;
+      }
+    }
+    done = true;
+  });
+  while (!done) {
+    Files::DeleteDrafts(folder);
+  }
+  writer.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_THAT(Files::List(folder), ElementsAre(file, folder / "zoo"));
 }
 
 TEST(Zip, KeepsNamesOrderAndBytes) {

@@ -187,6 +187,13 @@ TEST_F(ForParentsControllerTest, APictureThatClimbsIsStillCachedInsideTheFolder)
   EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("malformed record")));
 }
 
+TEST_F(ForParentsControllerTest, WithNoRoomForTheCacheThePagesShowWhatArrived) {
+  Files::Write(Cache(), "");
+  OpenParentsArea(app);
+  EXPECT_TRUE(Shows(kRemoteHeading));
+  EXPECT_TRUE(app.Logged("[ParentalCache] Not kept: Cannot create"));
+}
+
 TEST_F(ForParentsControllerTest, TheStartPageIsTheActiveOneOrElseTheFirstVisible) {
   const auto settings = ForParentsSettings::FromResources(nullptr);
   settings->HiddenPages = {settings->ActivePage};
