@@ -178,9 +178,25 @@ void MenuAdjuster::SwitchMenu() {
 }
 
 void MenuAdjuster::UpdateItems() const {
+  const float reach = PointerReach();
   for (const auto& item : Owner().FindAllInChildren<MenuItemAdjuster>(Search::All)) {
+    item->SetPointerReach(reach);
     item->UpdateLayoutManually();
   }
+}
+
+/// Beside the pages the layout sizes the menu, later in the frame; a drawer is sized at once.
+float MenuAdjuster::DrawerWidth() const {
+  if (IsHorizontal()) {
+    return Owner().Find<LayoutElement>()->PreferredWidth();
+  }
+  return RectTransform::Of(Owner()).Width();
+}
+
+/// From an item's left edge to the menu's right one, in the items' own units, which are scaled.
+float MenuAdjuster::PointerReach() const {
+  const float scale = _menuItemsContainer->Owner().LocalScale().x;
+  return (DrawerWidth() / scale) - _menuItemsContainer->GetPadding().left;
 }
 
 void MenuAdjuster::SetScrollRectState() const {

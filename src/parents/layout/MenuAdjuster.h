@@ -34,6 +34,8 @@ class MenuAdjuster : public KXToolkitUIElements::UIKit::Adjuster {
   void SetMenuWidth(float width) const;
   void SetBackRow(float height, float scale) const;
   void UpdateItems() const;
+  float DrawerWidth() const;
+  float PointerReach() const;
 
   Ref<RectTransform> _menuTop;
   Ref<RectTransform> _back;

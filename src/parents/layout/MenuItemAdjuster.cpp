@@ -11,7 +11,6 @@ namespace {
 
 constexpr float s_menuCornersRadius = 19;
 constexpr float kCompactPointerWidth = 140;
-constexpr float kWidePointerWidth = 600;
 constexpr float kCompactIconLift = 16;
 
 }  // namespace
@@ -47,6 +46,10 @@ void MenuItemAdjuster::ResetItem() const {
   _button->ResetState();
 }
 
+void MenuItemAdjuster::SetPointerReach(float reach) {
+  _pointerReach = reach;
+}
+
 void MenuItemAdjuster::UpdateLayout() {
   const bool isCompact = IsHorizontalTablet();
   SetNameState(!isCompact);
@@ -57,7 +60,11 @@ void MenuItemAdjuster::UpdateLayout() {
   const float rightRadius = isCompact ? s_menuCornersRadius : 0;
   const Vec4 radii = _pointer->CornerRadii();
   _pointer->SetCornerRadii({radii[0], rightRadius, rightRadius, radii[3]});
-  _pointer->GetRect().SetWidth(isCompact ? kCompactPointerWidth : kWidePointerWidth);
+  if (isCompact) {
+    _pointer->GetRect().SetWidth(kCompactPointerWidth);
+  } else if (_pointerReach > 0) {
+    _pointer->GetRect().SetWidth(_pointerReach - _pointer->GetRect().AnchoredPosition().x);
+  }
 }
 
 }  // namespace KelvoraUtils::KXToolkitAppIntegration::ForParents

@@ -24,6 +24,8 @@ class MenuItemAdjuster : public KXToolkitUIElements::UIKit::Adjuster {
   void ResetItem() const;
   void SetNameState(bool shown) const { _itemName->SetActive(shown); }
   void UpdateLayoutManually() { UpdateLayout(); }
+  /// How far from the item's left edge the menu's right edge lies, in the item's units.
+  void SetPointerReach(float reach);
 
   Ref<GameObject> Page;
 
@@ -36,6 +38,7 @@ class MenuItemAdjuster : public KXToolkitUIElements::UIKit::Adjuster {
   Ref<GameObject> _smallName;
   /// The highlight behind the active item.
   Ref<Image> _pointer;
+  float _pointerReach = 0;
 };
 
 }  // namespace KelvoraUtils::KXToolkitAppIntegration::ForParents

@@ -1,5 +1,7 @@
 #include "shell/album/AtlasBigCard.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Schema.h"
 
 void AtlasBigCard::Describe(Schema<AtlasBigCard>& schema) {
@@ -14,4 +16,8 @@ void AtlasBigCard::Open(int pieces) const {
 
 void AtlasBigCard::OpenAnim(int piece) const {
   _spriteStage.at(piece).EnableAnim(*this);
+}
+
+Vec3 AtlasBigCard::PlaceOf(int piece) const {
+  return Owner().FindChild(fmt::format("Place{}/Shadow", piece))->Position();
 }

@@ -15,6 +15,8 @@ class AtlasBigCard : public Component {
   void Open(int pieces) const;
   /// Fades that piece in.
   void OpenAnim(int piece) const;
+  /// Where that piece belongs, in the world; its shadow marks the place until it comes.
+  Vec3 PlaceOf(int piece) const;
 
  protected:
   void WhenEnabled() override { _spriteStage.front().Enable(); }

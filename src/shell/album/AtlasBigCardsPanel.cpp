@@ -82,6 +82,10 @@ void AtlasBigCardsPanel::EndSlide() {
   SetButtons(Album::PiecesWaiting() == 0);
 }
 
+Vec3 AtlasBigCardsPanel::PlaceOf(int stage) const {
+  return _content->PlaceOf(stage);
+}
+
 void AtlasBigCardsPanel::SetItem(int stage) {
   _content->OpenAnim(stage);
   if (stage == StagesForBigCard && SaveProfil::LoadCardAnim() < MaxCardElementsCount) {

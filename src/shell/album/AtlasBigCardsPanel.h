@@ -22,6 +22,8 @@ class AtlasBigCardsPanel : public Component {
   void OpenWithVerification(int id);
   void OpenNext(bool left);
 
+  /// Where that piece, from 1 to 8, belongs on the shown card.
+  Vec3 PlaceOf(int stage) const;
   /// That piece, from 1 to 8, lands on the shown card. After the last, the next card slides in.
   void SetItem(int stage);
 

@@ -118,7 +118,6 @@ void AtlasDetails::Schedule(int index) {
   Image& element = *_elements[index];
   const auto turn = static_cast<float>(index);
   _seq.InsertCallback(turn + kLandAt, [this] { LandNext(); });
-  _seq.Insert(turn + kFlyAt, Tweens::Move(element.Owner(), Vec3(), kFlySeconds));
   _seq.Insert(turn + kFadeAt, Tweens::Tint(element, Color::Clear(), kFadeSeconds));
   _seq.InsertCallback(turn + kFadeAt, [this] { _audioWorld->PlayCardWin(); });
 }
@@ -129,7 +128,12 @@ void AtlasDetails::LandNext() {
   element.Owner().SetParent(_bigCard->Owner());
   element.Owner().Find<Canvas>()->SetSortingOrder(kFlyingOrder);
   Flash(element);
-  _bigCard->SetItem((SaveProfil::LoadCardAnim() % CardsPerRow) + 1);
+  // Read before the piece lands: the last of a card sends the next card in.
+  const int piece = (SaveProfil::LoadCardAnim() % CardsPerRow) + 1;
+  Tweens::Move(element.Owner(), _bigCard->PlaceOf(piece), kFlySeconds)
+      .Delayed(kFlyAt - kLandAt)
+      .OwnedBy(this);
+  _bigCard->SetItem(piece);
   SaveProfil::SaveCardAnim();
 }
 

@@ -75,6 +75,23 @@ TEST_F(LayoutTest, MenuAndGridFollowTheScreen) {
   }
 }
 
+TEST_F(LayoutTest, TheHighlightRunsToTheMenusEdgeButOnASidewaysTablet) {
+  OpenParentsArea(app);
+  for (const ScreenShape& shape : {kPhone, kUprightPhone, kNarrowPhone, kUprightTablet, kTablet}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.size.x, shape.size.y));
+    TurnTo(shape);
+    Choose("FAQ");
+    const Rect menu = RectTransform::Of(Part("Menu")).WorldRect();
+    GameObject& item = *World::FindObject("Items")->FindChild("FAQ");
+    const Rect highlight = RectTransform::Of(*item.FindChild("Pointer")).WorldRect();
+    if (shape.size == kTablet.size) {
+      EXPECT_LT(highlight.max.x, menu.max.x - 1);
+    } else {
+      EXPECT_NEAR(highlight.max.x, menu.max.x, 1);
+    }
+  }
+}
+
 TEST_F(LayoutTest, TheDrawerClosesOnItsShadeAndATurnInMidSlideKeepsTheMenu) {
   Screen::SetShape(kUprightPhone);
   OpenParentsArea(app);

@@ -107,6 +107,16 @@ TEST_F(AlbumTest, NewPiecesFlyInOneASecondAndGoOnToTheNextCard) {
   EXPECT_TRUE(ArrowsWork());
 }
 
+TEST_F(AlbumTest, ANewPieceFliesToItsOwnPlaceOnTheCard) {
+  constexpr float kAlmostLanded = 2.05F;
+  Open(2, 1);
+  app.Advance(kAlmostLanded);
+  const Vec3 place = World::Find<AtlasBigCard>()->PlaceOf(2);
+  const Vec3 piece = World::FindObject("FlyingPiece")->Position();
+  // The second piece belongs well away from the middle of the screen.
+  EXPECT_LT(glm::length(piece - place), glm::length(place) / 50);
+}
+
 TEST_F(AlbumTest, TilesShowHowFarEachCardIs) {
   Open(23, 23);
   EXPECT_THAT((std::array{Tile(2), Tile(3), Tile(4)}),
