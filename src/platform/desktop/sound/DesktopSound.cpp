@@ -67,12 +67,17 @@ void DesktopSound::Install() {
   engine::App::Provide<AudioOutput>(std::make_shared<DesktopSound>());
 }
 
-DesktopSound::DesktopSound() : _opener([this] { OpenCard(); }) {
+DesktopSound::DesktopSound()
+    : _opener(SDL_CreateThread(&DesktopSound::OpenCard, "open sound", this)) {
   engine::App::At(engine::Phase::Tasks).Subscribe(this, &DesktopSound::ReportOpening);
+  if (_opener == nullptr) {
+    _failure = SDL_GetError();
+    _isSettled = true;
+  }
 }
 
 DesktopSound::~DesktopSound() {
-  _opener.join();
+  SDL_WaitThread(_opener, nullptr);
   if (_card != 0) {
     SDL_CloseAudioDevice(_card);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -99,7 +104,8 @@ std::unique_ptr<engine::AudioStream> DesktopSound::Open(const SampleFile& sample
   return std::make_unique<ChannelStream>(*unused);
 }
 
-void DesktopSound::OpenCard() {
+int DesktopSound::OpenCard(void* self) {
+  auto& sound = *static_cast<DesktopSound*>(self);
   // With no card, ALSA prints every step of its search. SDL's one line says enough.
   const snd_local_error_handler_t usual = snd_lib_error_set_local(IgnoreAlsaError);
   SDL_AudioSpec wanted{.freq = SampleFile::kRate,
@@ -107,18 +113,19 @@ void DesktopSound::OpenCard() {
                        .channels = SampleFile::kChannels,
                        .samples = kBufferFrames,
                        .callback = &DesktopSound::Mix,
-                       .userdata = this};
+                       .userdata = self};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    _failure = SDL_GetError();
-  } else if (_card = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, kNoFormatChanges);
-             _card == 0) {
-    _failure = SDL_GetError();
+    sound._failure = SDL_GetError();
+  } else if (sound._card = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, kNoFormatChanges);
+             sound._card == 0) {
+    sound._failure = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
-    SDL_PauseAudioDevice(_card, 0);
+    SDL_PauseAudioDevice(sound._card, 0);
   }
   snd_lib_error_set_local(usual);
-  _isSettled = true;
+  sound._isSettled = true;
+  return 0;
 }
 
 void DesktopSound::ReportOpening() {

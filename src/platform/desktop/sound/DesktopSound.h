@@ -7,12 +7,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Object.h"
 #include "platform/desktop/sound/MixerChannel.h"
+
+struct SDL_Thread;
 
 namespace platform {
 
@@ -37,7 +38,7 @@ class DesktopSound final : public engine::Object, public engine::AudioOutput {
   static constexpr int kChannelCount = 48;
 
   /// On the opening thread.
-  void OpenCard();
+  static int OpenCard(void* self);
   /// In the frame loop, until the card's fate is known.
   void ReportOpening();
   /// On the audio thread: fills `bytes` with the mix.
@@ -50,7 +51,8 @@ class DesktopSound final : public engine::Object, public engine::AudioOutput {
   std::atomic<bool> _isSettled = false;
   std::optional<std::string> _failure;  ///< Written before `_isSettled`.
   bool _isSilent = false;
-  std::jthread _opener;
+  /// SDL's own, for SDL frees what it keeps for a thread only when one of its own ends.
+  SDL_Thread* _opener;
 };
 
 }  // namespace platform
