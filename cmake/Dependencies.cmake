@@ -8,7 +8,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(native REQUIRED IMPORTED_TARGET
-                  sdl2 libpng libjpeg glesv2 SDL2_mixer freetype2 raqm fribidi fontconfig libunibreak yaml-0.1
+                  sdl2 libpng libjpeg glesv2 freetype2 raqm fribidi fontconfig libunibreak yaml-0.1
                   libcurl libzip)
 
 # What only the engine's and the platform's sources may include.

@@ -1,7 +1,6 @@
 #include "platform/desktop/sound/DesktopSound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 // The header leaves `snd_lib_error_set_local` outside its own such block.
 extern "C" {
@@ -10,6 +9,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdarg>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/App.h"
@@ -55,56 +55,102 @@ class ChannelStream final : public engine::AudioStream {
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, std::va_list /*arguments*/) {}
 
-bool OpenCard() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    return false;
-  }
-  if (Mix_OpenAudioDevice(SampleFile::kRate, AUDIO_S16LSB, SampleFile::kChannels, kBufferFrames,
-                          nullptr, kNoFormatChanges) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  return true;
+std::int16_t Clipped(float value) {
+  constexpr auto kLowest = static_cast<float>(std::numeric_limits<std::int16_t>::min());
+  constexpr auto kHighest = static_cast<float>(std::numeric_limits<std::int16_t>::max());
+  return static_cast<std::int16_t>(std::clamp(value, kLowest, kHighest));
 }
 
 }  // namespace
 
 void DesktopSound::Install() {
-  // With no card, ALSA prints every step of its search. SDL's one line says enough.
-  const snd_local_error_handler_t usual = snd_lib_error_set_local(IgnoreAlsaError);
-  const bool isOpen = OpenCard();
-  snd_lib_error_set_local(usual);
-  if (isOpen) {
-    engine::App::Provide<AudioOutput>(std::shared_ptr<DesktopSound>(new DesktopSound()));
-  } else {
-    engine::Log::Info("Playing without sound: {}", SDL_GetError());
+  engine::App::Provide<AudioOutput>(std::make_shared<DesktopSound>());
+}
+
+DesktopSound::DesktopSound()
+    : _opener(SDL_CreateThread(&DesktopSound::OpenCard, "open sound", this)) {
+  engine::App::At(engine::Phase::Tasks).Subscribe(this, &DesktopSound::ReportOpening);
+  if (_opener == nullptr) {
+    _failure = SDL_GetError();
+    _isSettled = true;
   }
 }
 
-DesktopSound::DesktopSound() {
-  Mix_AllocateChannels(kChannelCount);
-}
-
 DesktopSound::~DesktopSound() {
-  _channels.fill(nullptr);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_WaitThread(_opener, nullptr);
+  if (_card != 0) {
+    SDL_CloseAudioDevice(_card);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 std::unique_ptr<engine::AudioStream> DesktopSound::Open(const SampleFile& samples, bool loop,
                                                         float gain) {
-  for (std::shared_ptr<MixerChannel>& channel : _channels) {
-    if (channel && channel->IsFinished()) {
-      channel.reset();
+  if (_isSilent) {
+    return nullptr;
+  }
+  auto channel = std::make_shared<MixerChannel>(samples, loop, gain);
+  const std::scoped_lock lock(_mixing);
+  for (std::shared_ptr<MixerChannel>& playing : _channels) {
+    if (playing && playing->IsFinished()) {
+      playing.reset();
     }
   }
   auto* const unused = std::ranges::find(_channels, nullptr);
   if (unused == _channels.end()) {
     return nullptr;
   }
-  const auto number = static_cast<int>(unused - _channels.begin());
-  *unused = std::make_shared<MixerChannel>(number, samples, loop, gain);
+  *unused = std::move(channel);
   return std::make_unique<ChannelStream>(*unused);
+}
+
+int DesktopSound::OpenCard(void* self) {
+  auto& sound = *static_cast<DesktopSound*>(self);
+  // With no card, ALSA prints every step of its search. SDL's one line says enough.
+  const snd_local_error_handler_t usual = snd_lib_error_set_local(IgnoreAlsaError);
+  SDL_AudioSpec wanted{.freq = SampleFile::kRate,
+                       .format = AUDIO_S16LSB,
+                       .channels = SampleFile::kChannels,
+                       .samples = kBufferFrames,
+                       .callback = &DesktopSound::Mix,
+                       .userdata = self};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    sound._failure = SDL_GetError();
+  } else if (sound._card = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, kNoFormatChanges);
+             sound._card == 0) {
+    sound._failure = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    SDL_PauseAudioDevice(sound._card, 0);
+  }
+  snd_lib_error_set_local(usual);
+  sound._isSettled = true;
+  return 0;
+}
+
+void DesktopSound::ReportOpening() {
+  if (!_isSettled || _isSilent || !_failure) {
+    return;
+  }
+  engine::Log::Info("Playing without sound: {}", *_failure);
+  _isSilent = true;
+  const std::scoped_lock lock(_mixing);
+  _channels.fill(nullptr);
+}
+
+void DesktopSound::Mix(void* self, std::uint8_t* bytes, int length) {
+  auto& sound = *static_cast<DesktopSound*>(self);
+  const std::span output(reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
+  sound._mix.assign(output.size(), 0);
+  {
+    const std::scoped_lock lock(sound._mixing);
+    for (const std::shared_ptr<MixerChannel>& channel : sound._channels) {
+      if (channel) {
+        channel->AddTo(sound._mix);
+      }
+    }
+  }
+  std::ranges::transform(sound._mix, output.begin(), &Clipped);
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/desktop/sound/MixerChannel.h"
 
-#include <SDL_mixer.h>
 #include <SDL_timer.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/audio/AudioClip.h"
 
@@ -16,32 +16,19 @@ using engine::SampleFile;
 constexpr float kHeadroom = 0.7F;
 // From silence to full gain in a hundredth of a second.
 constexpr float kGainStepPerFrame = 100.0F / SampleFile::kRate;
-constexpr int kReleaseMilliseconds = 80;
 constexpr std::uint64_t kForgetMilliseconds = 5000;
-constexpr int kForEver = -1;
 
 }  // namespace
 
 // A loop begins in the middle of its own tail, so it has to glide in.
-MixerChannel::MixerChannel(int number, const SampleFile& samples, bool loop, float gain)
-    : _number(number),
-      _samples(samples),
+MixerChannel::MixerChannel(const SampleFile& samples, bool loop, float gain)
+    : _samples(samples),
+      _frameCount(_samples.Bytes().size() / SampleFile::kFrameBytes),
+      _loop(loop),
       _wantedGain(gain),
+      _ended(_frameCount == 0),
       _gain(loop ? 0 : gain),
-      _forgottenAt(SDL_GetTicks64()) {
-  if (_samples.Bytes().empty()) {
-    return;
-  }
-  _chunk = Mix_QuickLoad_RAW(_samples.Bytes().data(), _samples.Bytes().size());
-  Mix_RegisterEffect(_number, &ApplyGain, nullptr, this);
-  Mix_PlayChannel(_number, _chunk, loop ? kForEver : 0);
-}
-
-MixerChannel::~MixerChannel() {
-  Mix_HaltChannel(_number);
-  Mix_UnregisterAllEffects(_number);
-  Mix_FreeChunk(_chunk);
-}
+      _forgottenAt(SDL_GetTicks64()) {}
 
 void MixerChannel::SetGain(float gain) {
   _wantedGain = gain;
@@ -52,42 +39,45 @@ void MixerChannel::SetGain(float gain) {
   }
 }
 
-void MixerChannel::SetPaused(bool paused) {
-  if (paused == _paused) {
-    return;
-  }
-  _paused = paused;
-  if (paused) {
-    Mix_Pause(_number);
-  } else {
-    Mix_Resume(_number);
-  }
-}
-
+// A paused sound would never glide, so it stops at once.
 void MixerChannel::Release() {
-  _released = true;
   _wantedGain = 0;
   if (_paused) {
-    Mix_HaltChannel(_number);
-  } else {
-    Mix_ExpireChannel(_number, kReleaseMilliseconds);
+    _ended = true;
   }
+  _released = true;
 }
 
-bool MixerChannel::IsFinished() const {
-  return _released && Mix_Playing(_number) == 0;
-}
-
-void MixerChannel::ApplyGain(int /*number*/, void* buffer, int bytes, void* channel) {
-  auto& self = *static_cast<MixerChannel*>(channel);
-  const float wanted = self._wantedGain;
-  const std::span samples(static_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t));
-  for (std::size_t frame = 0; frame < samples.size(); frame += SampleFile::kChannels) {
-    self._gain += std::clamp(wanted - self._gain, -kGainStepPerFrame, kGainStepPerFrame);
-    for (std::int16_t& sample : samples.subspan(frame, SampleFile::kChannels)) {
-      sample = static_cast<std::int16_t>(static_cast<float>(sample) * self._gain * kHeadroom);
+void MixerChannel::AddTo(std::span<float> mix) {
+  if (_paused || _ended) {
+    return;
+  }
+  const float wanted = _wantedGain;
+  for (std::size_t value = 0; value < mix.size(); value += SampleFile::kChannels) {
+    if (_frame == _frameCount) {
+      if (!_loop) {
+        _ended = true;
+        return;
+      }
+      _frame = 0;
     }
+    _gain += std::clamp(wanted - _gain, -kGainStepPerFrame, kGainStepPerFrame);
+    for (int channel = 0; channel < SampleFile::kChannels; ++channel) {
+      mix[value + channel] +=
+          SampleAt(_frame * SampleFile::kChannels + channel) * _gain * kHeadroom;
+    }
+    ++_frame;
   }
+  if (_released && _gain == 0) {
+    _ended = true;
+  }
+}
+
+// The samples lie where the file puts them, which need not suit a 16-bit read.
+float MixerChannel::SampleAt(std::size_t index) const {
+  std::int16_t sample = 0;
+  std::memcpy(&sample, _samples.Bytes().data() + index * sizeof sample, sizeof sample);
+  return sample;
 }
 
 }  // namespace platform

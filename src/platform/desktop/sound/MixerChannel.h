@@ -2,40 +2,43 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 #include "platform/desktop/sound/MappedSamples.h"
 
-struct Mix_Chunk;
-
 namespace platform {
 
-/// One sound on one channel of SDL's mixer. Its gain glides, so that no change of it clicks.
+/// One sound in the mix. Its gain glides, so that no change of it clicks.
 class MixerChannel {
  public:
-  MixerChannel(int number, const engine::SampleFile& samples, bool loop, float gain);
+  MixerChannel(const engine::SampleFile& samples, bool loop, float gain);
   MixerChannel(const MixerChannel&) = delete;
   MixerChannel& operator=(const MixerChannel&) = delete;
-  ~MixerChannel();
 
   void SetGain(float gain);
-  void SetPaused(bool paused);
+  void SetPaused(bool paused) { _paused = paused; }
 
   /// Glides to silence and stops a moment later.
   void Release();
-  bool IsFinished() const;
+  bool IsFinished() const { return _released && _ended; }
+
+  /// On the audio thread: adds the next frames to `mix`, two values a frame.
+  void AddTo(std::span<float> mix);
 
  private:
-  /// On the audio thread.
-  static void ApplyGain(int number, void* buffer, int bytes, void* channel);
+  /// The sample at `index`, counted in single values from the start of the sound.
+  float SampleAt(std::size_t index) const;
 
-  int _number;
   MappedSamples _samples;
-  Mix_Chunk* _chunk = nullptr;
+  std::size_t _frameCount;
+  bool _loop;
   std::atomic<float> _wantedGain;
-  float _gain;  ///< Belongs to the audio thread.
+  std::atomic<bool> _paused = false;
+  std::atomic<bool> _released = false;
+  std::atomic<bool> _ended = false;
+  float _gain;             ///< Belongs to the audio thread.
+  std::size_t _frame = 0;  ///< Belongs to the audio thread.
   std::uint64_t _forgottenAt;
-  bool _paused = false;
-  bool _released = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/audio/Playback.h"
@@ -37,21 +38,29 @@ class DesktopSoundTest : public testing::Test {
     return heard;
   }
 
-  /// Waits until the last twentieth of a second was sound, or was silence.
-  bool Becomes(bool audible) {
-    constexpr int kWindow = SampleFile::kRate / 20;
+  /// Steps the app in real time, for the card runs in it, until the condition holds.
+  bool InRealTime(const std::function<bool()>& condition) {
     for (int attempt = 0; attempt < 500; ++attempt) {
       _app.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      const std::vector<int> heard = Heard();
-      if (heard.size() >= kWindow) {
-        const auto zeros = std::count(heard.end() - kWindow, heard.end(), 0);
-        if (audible ? zeros < kWindow / 10 : zeros == kWindow) {
-          return true;
-        }
+      if (condition()) {
+        return true;
       }
     }
     return false;
+  }
+
+  /// Waits until the last twentieth of a second was sound, or was silence.
+  bool Becomes(bool audible) {
+    constexpr int kWindow = SampleFile::kRate / 20;
+    return InRealTime([&] {
+      const std::vector<int> heard = Heard();
+      if (heard.size() < kWindow) {
+        return false;
+      }
+      const auto zeros = std::count(heard.end() - kWindow, heard.end(), 0);
+      return audible ? zeros < kWindow / 10 : zeros == kWindow;
+    });
   }
 
   TestApp _app;
@@ -93,7 +102,7 @@ TEST_F(DesktopSoundTest, ChannelsAreUsedAgainAndTheBackgroundIsSilent) {
 TEST_F(DesktopSoundTest, WithoutACardTheGamePlaysOn) {
   Install("none-such");
   Playback::Start(Assets::Load<AudioClip>(kHum));
-  EXPECT_TRUE(_app.Logged("Playing without sound"));
+  EXPECT_TRUE(InRealTime([&] { return _app.Logged("Playing without sound"); }));
   EXPECT_TRUE(Playback::IsPlaying(kHum));
 }
 
