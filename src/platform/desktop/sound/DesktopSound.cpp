@@ -86,7 +86,7 @@ DesktopSound::~DesktopSound() {
 
 std::unique_ptr<engine::AudioStream> DesktopSound::Open(const SampleFile& samples, bool loop,
                                                         float gain) {
-  if (_isSilent) {
+  if (IsSilent()) {
     return nullptr;
   }
   auto channel = std::make_shared<MixerChannel>(samples, loop, gain);
@@ -128,14 +128,20 @@ int DesktopSound::OpenCard(void* self) {
   return 0;
 }
 
+bool DesktopSound::IsSilent() const {
+  return _isSettled && _failure;
+}
+
 void DesktopSound::ReportOpening() {
-  if (!_isSettled || _isSilent || !_failure) {
+  if (!_isSettled) {
     return;
   }
-  engine::Log::Info("Playing without sound: {}", *_failure);
-  _isSilent = true;
-  const std::scoped_lock lock(_mixing);
-  _channels.fill(nullptr);
+  engine::App::At(engine::Phase::Tasks).Unsubscribe(this);
+  if (_failure) {
+    engine::Log::Info("Playing without sound: {}", *_failure);
+    const std::scoped_lock lock(_mixing);
+    _channels.fill(nullptr);
+  }
 }
 
 void DesktopSound::Mix(void* self, std::uint8_t* bytes, int length) {

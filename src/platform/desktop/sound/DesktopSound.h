@@ -39,6 +39,8 @@ class DesktopSound final : public engine::Object, public engine::AudioOutput {
 
   /// On the opening thread.
   static int OpenCard(void* self);
+  /// Once the card's fate is known, and a sound that starts then cannot be heard.
+  bool IsSilent() const;
   /// In the frame loop, until the card's fate is known.
   void ReportOpening();
   /// On the audio thread: fills `bytes` with the mix.
@@ -50,7 +52,6 @@ class DesktopSound final : public engine::Object, public engine::AudioOutput {
   std::uint32_t _card = 0;
   std::atomic<bool> _isSettled = false;
   std::optional<std::string> _failure;  ///< Written before `_isSettled`.
-  bool _isSilent = false;
   /// SDL's own, for SDL frees what it keeps for a thread only when one of its own ends.
   SDL_Thread* _opener;
 };
