@@ -81,8 +81,8 @@ function(trekko_add_fuzzer)
   set(fuzz ${PROJECT_SOURCE_DIR}/tests/app/fuzz)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer_no_main-x86_64.a
                   OUTPUT_VARIABLE driver OUTPUT_STRIP_TRAILING_WHITESPACE)
-  add_executable(trekko-fuzz ${fuzz}/main.cpp ${fuzz}/FormatTargets.cpp ${fuzz}/GameTargets.cpp
-                             ${PROJECT_SOURCE_DIR}/tests/app/Tour.cpp)
+  add_executable(trekko-fuzz ${fuzz}/main.cpp ${fuzz}/FuzzTargets.cpp ${fuzz}/FormatTargets.cpp
+                             ${fuzz}/GameTargets.cpp ${PROJECT_SOURCE_DIR}/tests/app/Tour.cpp)
   target_link_libraries(trekko-fuzz PRIVATE test_support ${driver})
   add_dependencies(trekko-fuzz bake)
 endfunction()

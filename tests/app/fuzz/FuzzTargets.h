@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ struct FuzzTarget {
   std::function<bool(const std::string&)> feed;
   /// How many inputs it gets in a short run.
   int inputs = 0;
+
+  /// The folder of the inputs that once found a fault in it, which every run repeats.
+  std::filesystem::path Findings() const;
 };
 
 /// Those that are a function.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/ContentFolders.h"
 #include "app/fuzz/FuzzTargets.h"
 #include "app/fuzz/Mutator.h"
 #include "engine/storage/Files.h"
@@ -23,16 +22,11 @@ int Setting(const char* variable, int fallback) {
   return text != nullptr ? std::stoi(text) : fallback;
 }
 
-Files::Path FindingsOf(const FuzzTarget& target) {
-  const Files::Path project = std::filesystem::canonical(ContentFolders().front()).parent_path();
-  return project / "tests/app/fuzz/found" / target.name;
-}
-
 using Reader = testing::TestWithParam<FuzzTarget>;
 
 TEST_P(Reader, SurvivesDamagedInput) {
   const FuzzTarget& target = GetParam();
-  for (const Files::Path& finding : Files::List(FindingsOf(target))) {
+  for (const Files::Path& finding : Files::List(target.Findings())) {
     ASSERT_NO_THROW(target.feed(Files::Read(finding))) << finding;
   }
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/ContentFolders.h"
 #include "app/fuzz/FuzzTargets.h"
 #include "engine/storage/Files.h"
 
@@ -63,8 +62,7 @@ Files::Path Corpus(const Files::Path& build, const FuzzTarget& target) {
   for (const std::string& seed : target.seeds()) {
     Files::Write(corpus / ("seed-" + std::to_string(++number)), seed);
   }
-  const Files::Path project = std::filesystem::canonical(ContentFolders().front()).parent_path();
-  for (const Files::Path& finding : Files::List(project / "tests/app/fuzz/found" / target.name)) {
+  for (const Files::Path& finding : Files::List(target.Findings())) {
     Files::Write(corpus / finding.filename(), Files::Read(finding));
   }
   return corpus;
