@@ -64,6 +64,7 @@ void AtlasDetails::WhenStarted() {
 
 void AtlasDetails::WhenDisabled() {
   _seq.Kill();
+  _flight.Kill();
   // One that is in flight would hang over the next card that is opened.
   for (const Ref<Image>& element : _elements) {
     if (element) {
@@ -130,9 +131,9 @@ void AtlasDetails::LandNext() {
   Flash(element);
   // Read before the piece lands: the last of a card sends the next card in.
   const int piece = (SaveProfil::LoadCardAnim() % CardsPerRow) + 1;
-  Tweens::Move(element.Owner(), _bigCard->PlaceOf(piece), kFlySeconds)
-      .Delayed(kFlyAt - kLandAt)
-      .OwnedBy(this);
+  _flight = Tweens::Move(element.Owner(), _bigCard->PlaceOf(piece), kFlySeconds)
+                .Delayed(kFlyAt - kLandAt)
+                .OwnedBy(this);
   _bigCard->SetItem(piece);
   SaveProfil::SaveCardAnim();
 }

@@ -45,6 +45,8 @@ class AtlasDetails : public Component {
 
   Ref<Kelvora::Trekko::Sounds::AudioWorld> _audioWorld;
   Sequence _seq;
+  /// The piece on its way to its place, which the sequence does not hold, as it starts later.
+  Tween _flight;
   std::vector<Ref<Image>> _elements;
   std::vector<Ref<Sprite>> _loadedSprites;
   /// The element that lands next.
