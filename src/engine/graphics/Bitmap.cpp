@@ -37,6 +37,13 @@ struct ChannelSums {
 
 }  // namespace
 
+Pixel Premultiplied(Pixel pixel) {
+  if (pixel.a == kOpaque) {
+    return pixel;
+  }
+  return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+}
+
 Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(height) {
   const bool sidesFit = std::min(width, height) >= 0 && std::max(width, height) <= kLargestSide;
   if (!sidesFit || std::int64_t{width} * height > kMostPixels) {
@@ -82,11 +89,7 @@ void Bitmap::FlipVertically() {
 
 void Bitmap::Premultiply() {
   for (Pixel& pixel : _pixels) {
-    if (pixel.a != kOpaque) {
-      pixel.r = Scaled(pixel.r, pixel.a);
-      pixel.g = Scaled(pixel.g, pixel.a);
-      pixel.b = Scaled(pixel.b, pixel.a);
-    }
+    pixel = Premultiplied(pixel);
   }
 }
 

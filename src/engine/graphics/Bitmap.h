@@ -17,6 +17,9 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+/// Its colour multiplied by its alpha.
+Pixel Premultiplied(Pixel pixel);
+
 /// A picture in memory, the top row first. A plain value, so that workers can make one.
 class Bitmap {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -49,7 +50,11 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) {
 
 void PackedBitmap::AddRow(std::span<const Pixel> pixels) {
   _width = static_cast<int>(pixels.size());
-  std::vector<Run>& runs = _rows.emplace_back();
+  Pack(pixels, _rows.emplace_back());
+}
+
+void PackedBitmap::Pack(std::span<const Pixel> pixels, std::vector<Run>& runs) {
+  runs.clear();
   for (auto start = pixels.begin(); start != pixels.end();) {
     const auto end = std::find_if(start, pixels.end(), [first = *start](Pixel pixel) {
       return std::bit_cast<std::uint32_t>(pixel) != std::bit_cast<std::uint32_t>(first);
@@ -65,6 +70,36 @@ void PackedBitmap::UnpackRow(int y, std::span<Pixel> pixels) const {
   for (const Run run : _rows.at(y)) {
     next = std::fill_n(next, run.length, run.pixel);
   }
+}
+
+Bitmap PackedBitmap::Unpacked() const {
+  Bitmap bitmap(Size().x, Size().y);
+  for (int y = 0; y < Size().y; ++y) {
+    UnpackRow(y, bitmap.Row(y));
+  }
+  return bitmap;
+}
+
+void PackedBitmap::Paste(const Bitmap& source, int x, int y) {
+  if (x < 0 || y < 0 || x > Size().x - source.Width() || y > Size().y - source.Height()) {
+    throw std::out_of_range("The pasted picture does not fit");
+  }
+  std::vector<Pixel> row(_width);
+  for (int line = 0; line < source.Height(); ++line) {
+    UnpackRow(y + line, row);
+    std::ranges::copy(source.Row(line), row.begin() + x);
+    Pack(row, _rows[y + line]);
+  }
+}
+
+PackedBitmap PackedBitmap::Premultiplied() const {
+  PackedBitmap result = *this;
+  for (std::vector<Run>& runs : result._rows) {
+    for (Run& run : runs) {
+      run.pixel = engine::Premultiplied(run.pixel);
+    }
+  }
+  return result;
 }
 
 PackedBitmap PackedBitmap::ShrunkTo(Vec2i size) const {

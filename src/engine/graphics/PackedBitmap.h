@@ -22,6 +22,12 @@ class PackedBitmap {
   void AddRow(std::span<const Pixel> pixels);
   /// Fills `pixels`, which is as long as a row.
   void UnpackRow(int y, std::span<Pixel> pixels) const;
+  Bitmap Unpacked() const;
+
+  /// Replaces the pixels under `source`, whose top left goes to (x, y). Throws unless it fits.
+  void Paste(const Bitmap& source, int x, int y);
+  /// With colour multiplied by alpha.
+  PackedBitmap Premultiplied() const;
 
   /// At a size that is no larger. Each pixel is the mean of the area that it covers.
   PackedBitmap ShrunkTo(Vec2i size) const;
@@ -33,6 +39,7 @@ class PackedBitmap {
   };
 
   void Accumulate(int y, float weight, std::span<Vec4> sums) const;
+  static void Pack(std::span<const Pixel> pixels, std::vector<Run>& runs);
 
   int _width = 0;
   std::vector<std::vector<Run>> _rows;

@@ -30,6 +30,10 @@ Rect Cell(const std::array<Vec2, 4>& cuts, int column, int row) {
   return {{cuts.at(column).x, cuts.at(row).y}, {cuts.at(column + 1).x, cuts.at(row + 1).y}};
 }
 
+Rect Band(const Rect& rect, float bottom, float top) {
+  return {{rect.min.x, bottom}, {rect.max.x, top}};
+}
+
 }  // namespace
 
 Ref<Sprite> Sprite::Load(const std::string& address) {
@@ -53,6 +57,10 @@ Rect Sprite::BoundsInUnits() const {
 }
 
 void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
+  if (_part.plain.AreCut()) {
+    DrawWithPlainEnds(list, area, color, 1);
+    return;
+  }
   const Texture& texture = *_part.texture;
   const Vec2 margin = texture.IsAtlas() ? kAtlasMargin / (Uv().Size() * texture.Size()) : Vec2();
   list.AddQuad(_part.texture, Grown(area, margin), Grown(Uv(), margin), color);
@@ -82,6 +90,10 @@ void Sprite::DrawSliced(DrawList& list, const Rect& area, Color color, float uni
 void Sprite::DrawTiled(DrawList& list, const Rect& area, Color color, float unitsPerPixel) const {
   const Vec2 tileSize = Size() * unitsPerPixel;
   const Vec2 tiles = area.Size() / tileSize;
+  if (_part.plain.AreCut()) {
+    DrawWithPlainEnds(list, area, color, tiles.x);
+    return;
+  }
   if (!_part.texture->IsAtlas()) {
     list.AddQuad(_part.texture, area, {Vec2(), tiles}, color);
     return;
@@ -94,6 +106,32 @@ void Sprite::DrawTiled(DrawList& list, const Rect& area, Color color, float unit
       list.AddQuad(_part.texture, Rect::FromSize(area.min + index * tileSize, shown * tileSize),
                    Rect::FromSize(Uv().min, shown * Uv().Size()), color);
     }
+  }
+}
+
+// Each plain end is drawn from the middle of its kept rows alone, which every copy of the page
+// keeps the colour of, and which asks for no detail up or down.
+void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
+                               float timesAcross) const {
+  const PlainEnds& plain = _part.plain;
+  const float drawnScale = area.Height() / Size().y;
+  const float bodyBottom = area.min.y + (plain.bottom * drawnScale);
+  const float bodyTop = area.max.y - (plain.top * drawnScale);
+  const float rowsV = plain.rows / _part.texture->Size().y;
+  Rect uv = Uv();
+  uv.max.x = uv.min.x + (uv.Width() * timesAcross);
+  const float bodyBottomV = uv.min.y + (plain.bottom > 0 ? rowsV : 0);
+  const float bodyTopV = uv.max.y - (plain.top > 0 ? rowsV : 0);
+  const float bottomV = uv.min.y + (rowsV / 2);
+  const float topV = uv.max.y - (rowsV / 2);
+  if (plain.bottom > 0) {
+    list.AddQuad(_part.texture, Band(area, area.min.y, bodyBottom), Band(uv, bottomV, bottomV),
+                 color);
+  }
+  list.AddQuad(_part.texture, Band(area, bodyBottom, bodyTop), Band(uv, bodyBottomV, bodyTopV),
+               color);
+  if (plain.top > 0) {
+    list.AddQuad(_part.texture, Band(area, bodyTop, area.max.y), Band(uv, topV, topV), color);
   }
 }
 

@@ -42,10 +42,14 @@ class Sprite : public Asset {
   void Draw(DrawList& list, const Rect& area, Color color) const;
   /// Keeps the border `unitsPerPixel` thick, or thinner where it does not fit.
   void DrawSliced(DrawList& list, const Rect& area, Color color, float unitsPerPixel = 1) const;
-  /// Repeats the picture from the area's bottom left corner.
+  /// Repeats the picture from the area's bottom left corner. One with plain ends repeats only side
+  /// by side, and stretches upwards.
   void DrawTiled(DrawList& list, const Rect& area, Color color, float unitsPerPixel = 1) const;
 
  private:
+  /// Bottom, middle and top, with `timesAcross` repeats side by side.
+  void DrawWithPlainEnds(DrawList& list, const Rect& area, Color color, float timesAcross) const;
+
   Ref<SpriteSheet> _sheet;
   SheetPart _part;
 };

@@ -28,6 +28,10 @@ SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   part.bounds = Rect::FromSize({-pivot.x, pivot.y - size.y}, size);
   part.border = ReadValue<Vec4>(node["border"]);
   part.place = ReadValue<Vec2>(node["place"]) * Vec2(1, -1);
+  if (node.Has("plain")) {
+    const auto plain = ReadValue<Vec3>(node["plain"]);
+    part.plain = {.top = plain.x, .bottom = plain.y, .rows = plain.z};
+  }
   return part;
 }
 

@@ -11,6 +11,15 @@
 
 namespace engine {
 
+/// The rows of one colour at the top and bottom of a landscape, of which its page keeps but a few.
+struct PlainEnds {
+  float top = 0;     ///< Drawn pixels that the kept rows stretch back over; none when uncut.
+  float bottom = 0;  ///< The same at the bottom.
+  float rows = 0;    ///< Texels kept of each end that is cut.
+
+  bool AreCut() const { return top > 0 || bottom > 0; }
+};
+
 /// One picture on a texture. Lengths are drawn pixels, whatever it was baked at; y runs upwards.
 struct SheetPart {
   Ref<Texture> texture;
@@ -18,6 +27,7 @@ struct SheetPart {
   Rect bounds;  ///< Around the pivot.
   Vec4 border;  ///< Left, top, right, bottom.
   Vec2 place;   ///< The pivot, from the sheet's origin.
+  PlainEnds plain;
 };
 
 /// All that the build baked from one drawing. A drawing that is no sheet has one nameless part.

@@ -8,7 +8,6 @@
 #include "engine/core/App.h"
 #include "engine/core/Workers.h"
 #include "engine/graphics/Display.h"
-#include "engine/graphics/PackedBitmap.h"
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/SpriteSheet.h"
 
@@ -53,13 +52,12 @@ Ref<Texture> Texture::Load(const std::string& address) {
   return Assets::Load<SpriteSheet>(address)->Part("").texture;
 }
 
-Texture::Texture(Bitmap pixels)
-    : _size(pixels.Width(), pixels.Height()), _pixels(std::move(pixels)) {}
+Texture::Texture(const Bitmap& pixels) : _size(pixels.Width(), pixels.Height()), _pixels(pixels) {}
 
 Texture::Texture(BakedPage page) : _size(page.size), _page(std::move(page)) {}
 
 Bitmap Texture::Pixels() const {
-  return IsBaked() ? ReadPicture(_page.file) : _pixels;
+  return IsBaked() ? ReadPicture(_page.file) : _pixels.Unpacked();
 }
 
 void Texture::Update(const Bitmap& patch, int x, int y) {
@@ -83,9 +81,7 @@ std::shared_ptr<const PackedBitmap> Texture::HandOver() {
     }
     return _decoding->Pixels();
   }
-  Bitmap pixels = _pixels;
-  pixels.Premultiply();
-  return std::make_shared<PackedBitmap>(pixels);
+  return std::make_shared<PackedBitmap>(_pixels.Premultiplied());
 }
 
 }  // namespace engine

@@ -7,10 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vectors.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/PackedBitmap.h"
 
 namespace engine {
-
-class PackedBitmap;
 
 /// Pixels that triangles can be drawn with. Texture coordinates run from (0, 0) at the bottom left
 /// to (1, 1) at the top right, and repeat beyond that. A baked one is decoded only to be shown.
@@ -27,7 +26,7 @@ class Texture : public Asset {
   static Ref<Texture> Load(const std::string& address);
 
   /// For a file's bytes: `Make<Texture>(DecodePicture(bytes))`.
-  explicit Texture(Bitmap pixels);
+  explicit Texture(const Bitmap& pixels);
   explicit Texture(BakedPage page);
 
   int Width() const { return _size.x; }
@@ -56,7 +55,8 @@ class Texture : public Asset {
   class Decoding;
 
   Vec2i _size;
-  Bitmap _pixels;
+  /// A drawn one's, packed: a page of glyphs is mostly empty.
+  PackedBitmap _pixels;
   BakedPage _page;
   std::shared_ptr<Decoding> _decoding;
   bool _hasCurrentCopy = false;

@@ -141,6 +141,27 @@ children:
   }
 }
 
+TEST_F(Drawing, ALandscapeStretchesBackThePlainRowsThatItsPageLeavesOut) {
+  // Baked at half a texel per drawn pixel and shown at 200 of its 660 drawn pixels.
+  constexpr float kShownPerTexel = 2 * 200.0F / 660;
+  constexpr Pixel kFoot{176, 111, 159, 255};
+  _app.Spawn(
+      "{position: [0, -1], SpriteRenderer: {sprite: worlds/halloween/layer-far, size: [2, 2]}}");
+  const Bitmap page = Sprite::Load("worlds/halloween/layer-far")->GetTexture()->Pixels();
+  ASSERT_LT(page.Height(), 330);
+  int crest = 0;
+  while (page.At(page.Width() / 2, crest).a < UINT8_MAX) {
+    ++crest;
+  }
+  const auto shownCrest = static_cast<int>(static_cast<float>(crest) * kShownPerTexel);
+  const Bitmap screen = TestApp::Screenshot();
+  EXPECT_THAT(screen.At(100, shownCrest - 5), IsNear(kWhite));
+  EXPECT_THAT(screen.At(100, shownCrest + 5), IsNear(kFoot));
+  for (const int x : {0, 100, 199}) {
+    EXPECT_THAT(screen.At(x, 199), IsNear(kFoot));
+  }
+}
+
 TEST_F(Drawing, AMissingPartIsNamed) {
   EXPECT_THAT([&] { _app.Spawn("SpriteRenderer: run/pickups/pickups#anvil"); },
               testing::ThrowsMessage<ContentError>(testing::HasSubstr("no part \"anvil\"")));

@@ -40,5 +40,24 @@ TEST(PackedBitmap, ShrinkingSharesAPixelOutByAreaAndKeepsSolidColourExact) {
               ElementsAre(Pixel{20, 77, 0, 255}, Pixel{20, 77, 80, 255}));
 }
 
+TEST(PackedBitmap, PastingChangesOnlyWhatItCoversAndRefusesWhatDoesNotFit) {
+  constexpr Pixel kClear{};
+  constexpr Pixel kRed{255, 0, 0, 255};
+  constexpr Pixel kHalfWhite{255, 255, 255, 128};
+  PackedBitmap picture(Bitmap(4, 3));
+  Bitmap patch(2, 1, kRed);
+  patch.At(1, 0) = kHalfWhite;
+  picture.Paste(patch, 1, 1);
+
+  EXPECT_THAT(RowOf(picture, 0), ElementsAre(kClear, kClear, kClear, kClear));
+  EXPECT_THAT(RowOf(picture, 1), ElementsAre(kClear, kRed, kHalfWhite, kClear));
+  EXPECT_THAT(RowOf(picture.Premultiplied(), 1),
+              ElementsAre(kClear, kRed, Pixel{128, 128, 128, 128}, kClear));
+  EXPECT_EQ(picture.Unpacked().At(2, 1), kHalfWhite);
+  for (const Vec2i& corner : {Vec2i(3, 0), Vec2i(0, 3), Vec2i(-1, 0)}) {
+    EXPECT_THROW(picture.Paste(patch, corner.x, corner.y), std::out_of_range) << corner.x;
+  }
+}
+
 }  // namespace
 }  // namespace engine

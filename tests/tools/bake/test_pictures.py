@@ -39,12 +39,24 @@ class PictureBaking(unittest.TestCase):
             "spare": ([20, 30], [20, 30], [10, 30], [-500, 7]),
         })
 
-    def test_a_large_part_has_a_page_of_its_own(self):
+    def test_a_large_part_or_one_shown_apart_has_a_page_of_its_own(self):
         self.bake(f"""<g id="box">{BOX}</g><g id="tower"><rect width="200" height="900"/></g>
-            <g id="crate">{BOX}</g>""")
+            <g id="crate">{BOX}</g><g id="coin" data-alone="">{BOX}</g>""")
         sprites = json.loads((self.out / "things.sprites").read_text())["sprites"]
         self.assertEqual({name: it["page"] for name, it in sprites.items()},
-                         {"box": 0, "tower": 1, "crate": 0})
+                         {"box": 0, "tower": 1, "crate": 0, "coin": 2})
+
+    def test_a_landscape_keeps_few_rows_of_its_plain_ends(self):
+        hills = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -100 60 100" data-tile="across">
+            <rect y="-70" width="60" height="10" fill="#f00"/><rect y="-60" width="60" height="60"/>
+            </svg>"""
+        self.source.write_text(hills)
+        self.bake()
+        baked = json.loads((self.out / "things.sprites").read_text())
+        sprite = baked["sprites"][""]
+        self.assertEqual((baked["pages"][0]["size"], sprite["size"], sprite["pivot"]),
+                         ([60, 26], [60, 100], [0, 100]))
+        self.assertEqual(sprite["plain"], [30, 60, 8])
 
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"

@@ -2,13 +2,15 @@
 
 The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `size`, `pivot` (from the
 top left), `place` (the pivot on the sheet) and `border` are in drawn pixels with y downwards.
-The one sprite of a drawing that is not a sheet has the empty name.
+The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
+side may have `plain: [top, bottom, rows]`: so many drawn pixels at its top and bottom are one colour
+a row, and the page keeps that many rows of each, which the game stretches back over them.
 """
 
 import json
 import math
 import os
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from . import atlas, raster
 from .drawing import Drawing, Part
@@ -16,6 +18,8 @@ from .drawing import Drawing, Part
 # A stroke's mitre and a blur reach beyond the measured outline, in drawn pixels.
 OUTLINE_REACH = 4
 FILTER_REACH = 96
+# Of each plain end, as many rows as keep their colour in the smallest copy that the game makes.
+PLAIN_ROWS_KEPT = atlas.CELL
 
 
 @dataclass
@@ -68,10 +72,40 @@ def bake_whole(drawing):
     return [sprite.canvas], {"": describe(sprite, 0, 0, 0)}
 
 
+def plain_run(canvas, rows):
+    """How many of the rows, in this order, are one colour alike the first."""
+    first = canvas.row(rows[0])
+    if first != first[:raster.PIXEL_BYTES] * canvas.width:
+        return 0
+    return next((count for count, y in enumerate(rows) if canvas.row(y) != first), len(rows))
+
+
+def bake_across(drawing):
+    """Keeps a few of the plain rows at either end, which are often most of a landscape."""
+    sprite = paint_whole(drawing)
+    canvas = sprite.canvas
+    height = canvas.height
+    ends = [plain_run(canvas, range(height)), plain_run(canvas, range(height - 1, -1, -1))]
+    cut = [run - PLAIN_ROWS_KEPT if run > 2 * PLAIN_ROWS_KEPT else 0 for run in ends]
+    if sum(ends) >= height or not any(cut):
+        return [canvas], {"": describe(sprite, 0, 0, 0)}
+    kept = [PLAIN_ROWS_KEPT if rows else 0 for rows in cut]
+    body = (ends[0] if cut[0] else 0, height - (ends[1] if cut[1] else 0))
+    page = raster.Canvas(canvas.width, height - sum(cut))
+    page.copy(canvas, raster.Area(0, 0, canvas.width, kept[0]), 0, 0)
+    page.copy(canvas, raster.Area(0, body[0], canvas.width, body[1] - body[0]), 0, kept[0])
+    page.copy(canvas, raster.Area(0, body[1], canvas.width, kept[1]), 0, page.height - kept[1])
+    drawn_per_row = sprite.size[1] / height
+    entry = describe(replace(sprite, area=raster.Area(0, 0, page.width, page.height)), 0, 0, 0)
+    plain = [round(ends[end] * drawn_per_row, 3) if cut[end] else 0 for end in (0, 1)]
+    return [page], {"": {**entry, "plain": [*plain, PLAIN_ROWS_KEPT]}}
+
+
 def bake_sheet(drawing):
     sprites = [paint_part(drawing, part) for part in drawing.parts()]
     sizes = [(sprite.area.width, sprite.area.height) for sprite in sprites]
-    page_sizes, spots = atlas.pack(sizes, drawing.is_loose)
+    alone = [drawing.is_loose or sprite.part.alone for sprite in sprites]
+    page_sizes, spots = atlas.pack(sizes, alone)
     pages = [raster.Canvas(*size) for size in page_sizes]
     entries = {}
     for sprite, spot in zip(sprites, spots):
@@ -82,7 +116,12 @@ def bake_sheet(drawing):
 
 def bake(source, target):
     drawing = Drawing(source)
-    pages, entries = bake_sheet(drawing) if drawing.is_sheet else bake_whole(drawing)
+    if drawing.is_sheet:
+        pages, entries = bake_sheet(drawing)
+    elif drawing.tiles_across:
+        pages, entries = bake_across(drawing)
+    else:
+        pages, entries = bake_whole(drawing)
     page_paths = [f"{target}.{number}.png" for number in range(len(pages))]
     for page, path in zip(pages, page_paths):
         page.save(path)

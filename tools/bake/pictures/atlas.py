@@ -2,7 +2,7 @@
 
 Small parts share as few pages as possible, so that they draw in one batch. A large one gets a page
 of its own, so that it takes memory only while it is shown, and only for the size it is shown at.
-So does every part of a loose sheet.
+So does every part of a loose sheet, and a part that is also shown apart from the others.
 """
 
 import math
@@ -60,10 +60,11 @@ def pack_together(sizes):
     return min((pack_at_width(boxes, width) for width in widths), key=cost)
 
 
-def pack(sizes, is_loose):
-    """Returns the size of each page and the spot of each box, in pixels."""
-    most_shared = 0 if is_loose else LARGE_PART_PIXELS
-    alone = [index for index, size in enumerate(sizes) if math.prod(size) > most_shared]
+def pack(sizes, apart):
+    """Returns the size of each page and the spot of each box, in pixels. A box that `apart` marks,
+    or a large one, gets a page of its own."""
+    alone = [index for index, size in enumerate(sizes)
+             if apart[index] or math.prod(size) > LARGE_PART_PIXELS]
     shared = [index for index in range(len(sizes)) if index not in alone]
     pages = []
     spots = [None] * len(sizes)

@@ -44,6 +44,7 @@ class Part:
     scale: float
     border: list
     place: list
+    alone: bool = False
 
 
 class Drawing:
@@ -62,6 +63,7 @@ class Drawing:
         self.is_sheet = "data-sheet" in self._root.attrib
         self.is_loose = self._root.get("data-sheet") == "loose"
         self.is_tile = "data-tile" in self._root.attrib
+        self.tiles_across = self._root.get("data-tile") == "across"
         if self.is_sheet and self.is_tile:
             raise ValueError("a sheet cannot be a tile")
         borrowing.resolve(self._root, os.path.dirname(path))
@@ -117,7 +119,8 @@ class Drawing:
         (scale,) = setting("data-scale", "1", 1)
         if scale <= 0:
             raise ValueError(f"data-scale of {name or 'the picture'} must be above 0")
-        return Part(name, text, scale, setting("data-border", "0 0 0 0", 4), place)
+        border = setting("data-border", "0 0 0 0", 4)
+        return Part(name, text, scale, border, place, "data-alone" in element.attrib)
 
     @staticmethod
     def _place(group):

@@ -84,6 +84,9 @@ class Canvas:
         left = self.width - max(len(rows[y].lstrip(b"\0")) for y in painted)
         return Area(left, painted[0], max(ends) - left, painted[-1] + 1 - painted[0])
 
+    def row(self, y):
+        return bytes(self._pixels[self._offset(0, y):self._offset(0, y + 1)])
+
     def copy(self, source, area, x, y):
         length = area.width * PIXEL_BYTES
         for row in range(area.height):
