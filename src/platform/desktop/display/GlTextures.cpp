@@ -139,7 +139,7 @@ void GlTextures::DropUnused() {
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     const Copy& copy = entry->second;
     auto* original = static_cast<Texture*>(copy.original.Get());
-    if (original != nullptr && (!original->IsBaked() || copy.lastUse >= idleSince)) {
+    if (original != nullptr && copy.lastUse >= idleSince) {
       ++entry;
       continue;
     }

@@ -21,8 +21,8 @@ class GlTextures {
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
 
-  /// Uploads what the frame needs. Frees the copies of textures that are gone, and of baked ones
-  /// that have been out of sight for a while.
+  /// Uploads what the frame needs. Frees the copies of textures that are gone or have been out of
+  /// sight for a while.
   void PrepareFor(const engine::DrawList& frame);
   /// One of that frame's textures. None is plain white, and one that is broken is invisible.
   void Bind(const engine::Ref<engine::Texture>& texture) const;
