@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
 namespace {
+
+constexpr int kLongestRun = UINT8_MAX;
 
 /// What one old row or column gives to one new one.
 struct Share {
@@ -56,10 +59,11 @@ void PackedBitmap::AddRow(std::span<const Pixel> pixels) {
 void PackedBitmap::Pack(std::span<const Pixel> pixels, std::vector<Run>& runs) {
   runs.clear();
   for (auto start = pixels.begin(); start != pixels.end();) {
-    const auto end = std::find_if(start, pixels.end(), [first = *start](Pixel pixel) {
+    const auto longest = start + std::min<std::ptrdiff_t>(kLongestRun, pixels.end() - start);
+    const auto end = std::find_if(start, longest, [first = *start](Pixel pixel) {
       return std::bit_cast<std::uint32_t>(pixel) != std::bit_cast<std::uint32_t>(first);
     });
-    runs.push_back({*start, static_cast<std::uint16_t>(end - start)});
+    runs.push_back({*start, static_cast<std::uint8_t>(end - start)});
     start = end;
   }
   runs.shrink_to_fit();

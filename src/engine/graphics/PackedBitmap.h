@@ -33,9 +33,10 @@ class PackedBitmap {
   PackedBitmap ShrunkTo(Vec2i size) const;
 
  private:
+  /// Five bytes: most runs are short, where drawings are smooth.
   struct Run {
     Pixel pixel;
-    std::uint16_t length = 0;
+    std::uint8_t length = 0;
   };
 
   void Accumulate(int y, float weight, std::span<Vec4> sums) const;
