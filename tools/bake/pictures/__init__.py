@@ -3,8 +3,8 @@
 The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `size`, `pivot` (from the
 top left), `place` (the pivot on the sheet) and `border` are in drawn pixels with y downwards.
 The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
-side may have `plain: [top, bottom, rows]`: so many drawn pixels at its top and bottom are one colour
-a row, and the page keeps that many rows of each, which the game stretches back over them.
+side may have `plain: [top, bottom, rows]`: so many drawn pixels at its top and bottom are one
+colour a row, and the page keeps that many rows of each, which the game stretches back over them.
 """
 
 import json
@@ -86,18 +86,20 @@ def bake_across(drawing):
     canvas = sprite.canvas
     height = canvas.height
     ends = [plain_run(canvas, range(height)), plain_run(canvas, range(height - 1, -1, -1))]
-    cut = [run - PLAIN_ROWS_KEPT if run > 2 * PLAIN_ROWS_KEPT else 0 for run in ends]
-    if sum(ends) >= height or not any(cut):
+    # The rows that the kept ones stand for, at each end that has enough to cut.
+    stretched = [run if run > 2 * PLAIN_ROWS_KEPT else 0 for run in ends]
+    if sum(ends) >= height or not any(stretched):
         return [canvas], {"": describe(sprite, 0, 0, 0)}
-    kept = [PLAIN_ROWS_KEPT if rows else 0 for rows in cut]
-    body = (ends[0] if cut[0] else 0, height - (ends[1] if cut[1] else 0))
-    page = raster.Canvas(canvas.width, height - sum(cut))
+    kept = [PLAIN_ROWS_KEPT if run else 0 for run in stretched]
+    body = raster.Area(0, stretched[0], canvas.width, height - sum(stretched))
+    page = raster.Canvas(canvas.width, kept[0] + body.height + kept[1])
     page.copy(canvas, raster.Area(0, 0, canvas.width, kept[0]), 0, 0)
-    page.copy(canvas, raster.Area(0, body[0], canvas.width, body[1] - body[0]), 0, kept[0])
-    page.copy(canvas, raster.Area(0, body[1], canvas.width, kept[1]), 0, page.height - kept[1])
+    page.copy(canvas, body, 0, kept[0])
+    foot = raster.Area(0, body.y + body.height, canvas.width, kept[1])
+    page.copy(canvas, foot, 0, page.height - kept[1])
     drawn_per_row = sprite.size[1] / height
     entry = describe(replace(sprite, area=raster.Area(0, 0, page.width, page.height)), 0, 0, 0)
-    plain = [round(ends[end] * drawn_per_row, 3) if cut[end] else 0 for end in (0, 1)]
+    plain = [round(run * drawn_per_row, 3) for run in stretched]
     return [page], {"": {**entry, "plain": [*plain, PLAIN_ROWS_KEPT]}}
 
 
