@@ -52,10 +52,14 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(heigh
   _pixels.assign(IndexOf(0, height), fill);
 }
 
-void Bitmap::Paste(const Bitmap& source, int x, int y) {
-  if (x < 0 || y < 0 || x > _width - source._width || y > _height - source._height) {
+void CheckPasteFits(const Bitmap& source, int x, int y, int width, int height) {
+  if (x < 0 || y < 0 || x > width - source.Width() || y > height - source.Height()) {
     throw std::out_of_range("The pasted picture does not fit");
   }
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+  CheckPasteFits(source, x, y, _width, _height);
   for (int row = 0; row < source._height; ++row) {
     std::ranges::copy(source.Row(row), Row(y + row).begin() + x);
   }

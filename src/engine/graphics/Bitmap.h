@@ -57,4 +57,7 @@ class Bitmap {
   std::vector<Pixel> _pixels;
 };
 
+/// Throws unless `source`, with its top left at (x, y), lies inside a picture of that size.
+void CheckPasteFits(const Bitmap& source, int x, int y, int width, int height);
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -85,9 +84,7 @@ Bitmap PackedBitmap::Unpacked() const {
 }
 
 void PackedBitmap::Paste(const Bitmap& source, int x, int y) {
-  if (x < 0 || y < 0 || x > Size().x - source.Width() || y > Size().y - source.Height()) {
-    throw std::out_of_range("The pasted picture does not fit");
-  }
+  CheckPasteFits(source, x, y, Size().x, Size().y);
   std::vector<Pixel> row(_width);
   for (int line = 0; line < source.Height(); ++line) {
     UnpackRow(y + line, row);
