@@ -152,6 +152,24 @@ TEST_F(ShelfDataTest, KeepsOnlyACatalogueThatIsWholeAndOfTheCurrentHash) {
   EXPECT_EQ(Ids(*ShelfData::apps), "b");
 }
 
+TEST_F(ShelfDataTest, AMalformedAppIsSkippedAndTheOthersAreShown) {
+  Json huge = Entry("b");
+  huge.Set("score", int64_t{1} << 40);
+  Json wrongTitle = Entry("c");
+  wrongTitle.Set("title", Json::Array({"Little", "Woods"}));
+  ServeApps(Json::Array({Entry("a"), "an app", huge, wrongTitle, Entry("d")}));
+  Restart();
+  EXPECT_TRUE(IsReady());
+  EXPECT_EQ(Ids(*ShelfData::apps), "abd");
+  EXPECT_EQ(ShelfData::GetBundleIdInfo("b").score, 1'000'000);
+  EXPECT_TRUE(ShelfCache::Has("com.kelvora.woods-icon.png"));
+  EXPECT_EQ(std::ranges::count_if(app.LogLines(),
+                                  [](const std::string& line) {
+                                    return line.find("Skipped a malformed app") != line.npos;
+                                  }),
+            2);
+}
+
 TEST_F(ShelfDataTest, WaitsForPicturesThatAreSlowOrWrong) {
   app.Services().Hold(kPictures);
   Start();
