@@ -107,6 +107,27 @@ TEST_F(ShelfDataTest, WithoutANetworkKeepsTryingQuietlyAndStoresNothing) {
   EXPECT_TRUE(app.AdvanceUntil(IsReady));
 }
 
+TEST_F(ShelfDataTest, ARequestThatNeverEndsIsGivenUpAndTriedAgain) {
+  const auto givenUp = [this] {
+    return std::ranges::count_if(app.LogLines(), [](const std::string& line) {
+      return line.find("Request timeout") != line.npos;
+    });
+  };
+  for (const char* path : {kMetadata, kCatalogue, kPictures}) {
+    SCOPED_TRACE(path);
+    app.Services().Hold(path);
+    Restart(15);
+    const auto before = givenUp();
+    app.Advance(8);
+    EXPECT_EQ(givenUp(), before + 1);
+    EXPECT_TRUE(app.Logged("Retrying: Download"));
+    app.Services().Release();
+    EXPECT_TRUE(app.AdvanceUntil(IsReady));
+    Files::Delete(ShelfCache::GetShelfFilePath("catalogue.en.json"));
+    Files::Delete(ShelfCache::GetShelfFilePath("com.kelvora.lagoon-icon.png"));
+  }
+}
+
 TEST_F(ShelfDataTest, FallsBackToEnglishAtOnceAndThenEveryTwoSeconds) {
   Localization::SetCurrentLanguageCode("de");
   app.Services().Override(kMetadata, Reply::NotFound());
