@@ -52,7 +52,9 @@ Routine Mission::StartAnim(float timeToEnd) {
   if (_tItem == TypeItem::Multiple) {
     OnStarItemtAnim.Emit();
   }
+  ++_rewards;
   co_await Delay(timeToEnd);
+  --_rewards;
   ++_iteration;
   if (_iteration < _numberIteration) {
     OnShowBubble.Emit(_itemSprites.at(_iteration));
