@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "minigames/Games.h"
 #include "minigames/newer/NewerStage.h"
+#include "minigames/newer/frame/Anim.h"
 #include "minigames/newer/frame/Target.h"
 #include "playtest/NewerGamePlayer.h"
 
@@ -84,5 +88,26 @@ TEST_P(NewerLevels, CanStillBeWonAfterAWildScribble) {
 
 INSTANTIATE_TEST_SUITE_P(Content, NewerLevels, testing::ValuesIn(Levels()),
                          [](const auto& info) { return TestNameOf(info.param); });
+
+TEST(NewerGames, AreFoundInTheContentAndAWorldPlaysThemBothWaysWhereItCan) {
+  using Gameplay::Mission::TypeMechanics;
+  const std::vector<Level> levels = Levels();
+  EXPECT_EQ(levels.size(), 12);
+  TestApp app;
+  std::map<std::string, std::set<TypeMechanics>> gestures;
+  std::set<std::string> free;  // worlds with a game that could be played either way
+  for (const Level& level : levels) {
+    const Ref<GameObject> game = app.Spawn(fmt::format("{{from: {}}}", level.Game()));
+    gestures[level.world].insert(game->Find<Gameplay::Mission::Mission>()->TMechanics());
+    if (!game->Find<Gameplay::Mission::Anim>()->TakesItemsInOrder()) {
+      free.insert(level.world);
+    }
+    game->Destroy();
+    app.Step();
+  }
+  for (const std::string& world : free) {
+    EXPECT_EQ(gestures[world].size(), 2) << world;
+  }
+}
 
 }  // namespace

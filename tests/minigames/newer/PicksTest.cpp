@@ -219,7 +219,8 @@ TEST(Picks, ATemplateThatDoesNotFitItsClassIsRefusedWhenItIsRead) {
       {"Mission: {_tItem: Multiple}", "_itemSprites needs 6"},
       {"Anim_22: {_audios: [sounds/minigames/put]}", "_audios needs 3"},
       {"Anim_22: {_timeEndAnimations: [1]}", "a list of 3"},
-      {"Anim_22: {_skeleton: Crab}", "break1"}};
+      {"Anim_22: {_skeleton: Crab}", "break1"},
+      {"Mission: {_tMechanics: Drag}", "played by tapping"}};
   TestApp app;
   for (const auto& [change, complaint] : cases) {
     EXPECT_THAT([&] { app.Spawn("{from: minigames/ocean/ship/game, " + change + "}"); },
