@@ -5,6 +5,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "run/camera/CommonCamera.h"
@@ -249,6 +250,8 @@ TEST_F(TrackTest, EveryEntryIntoWaterSplashesOnceInEveryRun) {
   // Every collider of the vehicle has left a thin zone in the water's middle, and the wheels are
   // still in the water.
   constexpr float kPastTheMiddle = 2.2F;
+  // The last drops have fallen a second later.
+  constexpr float kDropsHaveFallen = kOutOfTheWater + 10;
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(testing::Message() << "run " << run);
     StartRunOf("ford");
@@ -261,6 +264,8 @@ TEST_F(TrackTest, EveryEntryIntoWaterSplashesOnceInEveryRun) {
       EXPECT_TRUE(Playback::IsPlaying(kSplash)) << "ford " << ford;
       DriveTo(water.x + kOutOfTheWater);
       EXPECT_EQ(Playback::TimesPlayed(kSplash) - before, ford);
+      DriveTo(water.x + kDropsHaveFallen);
+      EXPECT_FALSE(CommonCamera::Car->FindChild("Splash2")->Find<ParticleSystem>()->IsPlaying());
     }
   }
 }
