@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/widgets/Image.h"
+#include "foundations/curtains/SceneTransition.h"
 #include "services/content/IContentProvider.h"
 #include "services/progress/SavedData.h"
 #include "services/progress/Variables.h"
@@ -74,6 +75,28 @@ TEST_F(Gallery, EveryButtonShowsItsLevelsFirstItemOrAWholeAndChoosesThatLevel) {
     EXPECT_EQ(*Variables::LevelId, chosen);
     EXPECT_EQ(Scenes::ActiveName(), "Garage");
   }
+}
+
+// The curtain is still closing when the back key comes, and a second change would cut in full view.
+TEST_F(Gallery, TheBackKeyWaitsForNoFadeThatIsUnderWay) {
+  Open(PackType::Forest);
+  app.Tap(LevelButton(PackType::Forest, 0));
+  app.Advance(0.2F);
+  app.PressBack();
+  const Ref<SceneTransition> curtain = SceneTransition::_instance();
+  std::vector<std::string> cuts;
+  for (std::string scene = Scenes::ActiveName(); cuts.size() < 3 && curtain->BlocksInput();) {
+    app.Step();
+    if (Scenes::ActiveName() != scene) {
+      scene = Scenes::ActiveName();
+      cuts.push_back(fmt::format("{} at {:.2f}", scene, curtain->Alpha()));
+    }
+  }
+  EXPECT_THAT(cuts, testing::ElementsAre("Garage at 1.00"));
+  app.Advance(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Garage");
+  EXPECT_EQ(curtain->Alpha(), 0);
+  EXPECT_FALSE(curtain->BlocksInput());
 }
 
 TEST_F(Gallery, OnlyAWonLevelWearsItsCheckMark) {
