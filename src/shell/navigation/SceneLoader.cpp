@@ -1,6 +1,7 @@
 #include "shell/navigation/SceneLoader.h"
 
 #include "engine/audio/SoundEventPlayer.h"
+#include "engine/content/Assets.h"
 #include "engine/input/Input.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
@@ -26,6 +27,19 @@ Task<> LoadBehindBlinds(std::string name) {
   co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
   co_await StopAllSoundsAsync();
   SceneTransition::_instance()->LoadScene(name);
+}
+
+/// To a scene that has no state to open the blinds.
+Task<> ReturnBehindBlinds(std::string name) {
+  // Closing blinds that are closed would first lay the broken screen bare.
+  if (!ScreenTransition::IsShown()) {
+    co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
+  }
+  co_await StopAllSoundsAsync();
+  SceneTransition::_instance()->LoadScene(name);
+  co_await NextFrame();
+  co_await Assets::AllDecoded();
+  ScreenTransition::Instance()->HideBlinds(kCurtainSeconds);
 }
 
 }  // namespace
@@ -67,6 +81,11 @@ void SceneLoader::LoadPreviousScene() const {
 void SceneLoader::LoadNextLevel() const {
   Input::SetMultiTouch(false);
   LoadSceneByName("Galary");
+}
+
+void SceneLoader::LeaveBrokenScreen() const {
+  Input::SetMultiTouch(false);
+  ReturnBehindBlinds("Galary");
 }
 
 }  // namespace Kelvora::Trekko::Static
