@@ -138,7 +138,7 @@ TEST_F(Gallery, OneShortSwipeOfASmallFingerTurnsOnePageOnAnyScreen) {
     Screen::SetShape({.size = size});
     Open(PackType::Ocean);
     const Vec2 reach(kSwipeInches * Screen::Dpi() / 2, 0);
-    for (const float seconds : {0.6F, 0.15F, 0.05F}) {
+    for (const float seconds : {0.8F, 0.15F, 0.05F}) {
       SCOPED_TRACE(fmt::format("{}x{} in {} s", size.x, size.y, seconds));
       const int frames = static_cast<int>(seconds / TestApp::kFrame);
       app.Drag(size / 2.0F + reach, size / 2.0F - reach, frames);

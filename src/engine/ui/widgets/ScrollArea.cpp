@@ -105,7 +105,9 @@ void ScrollArea::EachLateFrame() {
   }
   const Vec2 position = _content->AnchoredPosition();
   const Vec2 moved = position - std::exchange(_grip->contentLastFrame, position);
-  _velocity = Lerp(_velocity, moved / seconds, seconds / kSmoothingSeconds);
+  // A frame longer than the time averaged over takes the finger's speed as it is, and overshoots
+  // nothing.
+  _velocity = Lerp(_velocity, moved / seconds, std::min(seconds / kSmoothingSeconds, 1.0F));
   if (_maxSpeed > 0) {
     _velocity = glm::clamp(_velocity, -_maxSpeed, _maxSpeed);
   }
