@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundEventPlayer.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Node.h"
 #include "engine/input/Input.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
@@ -26,7 +27,13 @@ Task<> StopAllSoundsAsync() {
 Task<> LoadBehindBlinds(std::string name) {
   co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
   co_await StopAllSoundsAsync();
-  SceneTransition::_instance()->LoadScene(name);
+  try {
+    SceneTransition::_instance()->LoadScene(name);
+  } catch (const ContentError&) {
+    Log::Failure(std::current_exception());
+    // The screen that was to be left is still there, and works.
+    ScreenTransition::Instance()->HideBlinds(kCurtainSeconds);
+  }
 }
 
 /// To a scene that has no state to open the blinds.
