@@ -38,9 +38,11 @@ Task<> LoadBehindBlinds(std::string name) {
 
 /// To a scene that has no state to open the blinds.
 Task<> ReturnBehindBlinds(std::string name) {
-  // Closing blinds that are closed would first lay the broken screen bare.
+  // Closing blinds that are closed would first lay the broken screen bare. Over a fade that is
+  // still opening on it they close at once, before it shows.
   if (!ScreenTransition::IsShown()) {
-    co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
+    const float seconds = SceneTransition::IsChanging() ? 0 : kCurtainSeconds;
+    co_await ScreenTransition::Instance()->ShowBlinds(seconds);
   }
   co_await StopAllSoundsAsync();
   SceneTransition::_instance()->LoadScene(name);
