@@ -105,9 +105,7 @@ void ScrollArea::EachLateFrame() {
   }
   const Vec2 position = _content->AnchoredPosition();
   const Vec2 moved = position - std::exchange(_grip->contentLastFrame, position);
-  // A frame longer than the time averaged over takes the finger's speed as it is, and overshoots
-  // nothing.
-  _velocity = Lerp(_velocity, moved / seconds, std::min(seconds / kSmoothingSeconds, 1.0F));
+  _velocity = Lerp(_velocity, moved / seconds, seconds / kSmoothingSeconds);
   if (_maxSpeed > 0) {
     _velocity = glm::clamp(_velocity, -_maxSpeed, _maxSpeed);
   }
