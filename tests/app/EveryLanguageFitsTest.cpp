@@ -43,7 +43,7 @@ std::vector<std::string> TextsThatOverflow() {
   return overflowing;
 }
 
-/// Tablets, phones and wide phones, all lying down.
+/// Tablets, phones and wide phones lying down, and a phone upright.
 class EveryLanguage : public testing::TestWithParam<Vec2i> {
  protected:
   EveryLanguage()
@@ -73,7 +73,14 @@ TEST_P(EveryLanguage, FitsEveryPageOfTheParentsArea) {
     Localization::SetCurrentLanguageCode(code);
     OpenParentsArea(app);
     for (const std::string_view page : kParentsPages) {
-      app.Tap("Items/" + std::string(page));
+      const Ref<GameObject> item =
+          World::FindObject("Screen")->FindChild("Frame/Menu/Scroll/Items/" + std::string(page));
+      // Upright, the menu folds away.
+      if (!TestApp::CanTouch(*item)) {
+        app.Tap("OpenMenu");
+        app.Advance(0.5F);
+      }
+      app.Tap(item);
       app.Advance(0.5F);
       EXPECT_THAT(TextsThatOverflow(), testing::IsEmpty()) << page << " in " << code;
     }
@@ -117,7 +124,8 @@ TEST_P(EveryLanguage, FitsBothUpdatePrompts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryLanguage,
-                         testing::Values(Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)),
+                         testing::Values(Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720),
+                                         Vec2i(720, 1280)),
                          [](const auto& shape) {
                            return std::to_string(shape.param.x) + "x" +
                                   std::to_string(shape.param.y);
