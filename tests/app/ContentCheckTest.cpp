@@ -179,4 +179,21 @@ TEST(ContentCheck, EveryTranslationHasItsGlyphs) {
   }
 }
 
+/// A font term's translations are the fonts of the few scripts that need another.
+bool IsFontTerm(const Term& term) {
+  return Assets::Exists(term.In("en"));
+}
+
+TEST(ContentCheck, EveryTranslatedTermListsEveryLanguage) {
+  const TestApp app;
+  for (const std::string& file : ContentFiles::List("", "/terms.yaml")) {
+    const Ref<TermTable> table = Assets::Load<TermTable>(AddressOf(file));
+    for (const auto& [name, term] : table->Terms()) {
+      if (!IsFontTerm(term)) {
+        EXPECT_THAT(term.MissingLanguages(), testing::IsEmpty()) << file << ": " << name;
+      }
+    }
+  }
+}
+
 }  // namespace

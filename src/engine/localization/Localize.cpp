@@ -7,10 +7,16 @@
 #include "engine/text/fonts/Font.h"
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kPlace = "{}";
+
+}  // namespace
 
 void Localize::Describe(Schema<Localize>& schema) {
   schema.Field("term", &Localize::_term);
   schema.Field("fontTerm", &Localize::_fontTerm);
+  schema.Field("format", &Localize::_format);
   schema.Field("localizeOnAwake", &Localize::_localizeOnAwake);
   schema.Field("alwaysForce", &Localize::_alwaysForce);
   schema.Shorthand("term");
@@ -27,10 +33,18 @@ void Localize::SetTerms(std::string term, std::string fontTerm) {
   LocalizeNow();
 }
 
+std::string Localize::Formatted(std::string translation) const {
+  const size_t place = _format.find(kPlace);
+  if (place == std::string::npos) {
+    return translation;
+  }
+  return std::string(_format).replace(place, kPlace.size(), translation);
+}
+
 void Localize::LocalizeNow() {
   const Ref<Text> text = Owner().Find<Text>();
   if (std::string translation = Localization::Translate(_term); !translation.empty()) {
-    text->SetText(std::move(translation));
+    text->SetText(Formatted(std::move(translation)));
   }
   if (const Ref<Font> font = Localization::FontOf(_fontTerm)) {
     text->SetFont(font);

@@ -30,8 +30,12 @@ class Localize : public Component {
   void WhenDisabled() override;
 
  private:
+  std::string Formatted(std::string translation) const;
+
   std::string _term;
   std::string _fontTerm;
+  /// The translation takes the place of "{}" in it, as words do between tags.
+  std::string _format;
   bool _localizeOnAwake = true;
   bool _alwaysForce = false;
   std::string _shownLanguage;

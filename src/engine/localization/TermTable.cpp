@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kBritishEnglish = "en-GB";
+
 Term ReadTerm(const Node& node) {
   Term term;
   for (const auto& [code, translation] : node.Entries()) {
@@ -29,6 +31,19 @@ const std::string& Term::In(std::string_view code) const {
     }
   }
   return translations.at(std::string(Language::English().code));
+}
+
+std::vector<std::string_view> Term::MissingLanguages() const {
+  std::vector<std::string_view> missing;
+  if (translations.size() == 1) {
+    return missing;
+  }
+  for (const Language& language : Language::All()) {
+    if (!translations.contains(language.code) && language.code != kBritishEnglish) {
+      missing.push_back(language.code);
+    }
+  }
+  return missing;
 }
 
 Ref<TermTable> TermTable::Load(const std::string& address) {

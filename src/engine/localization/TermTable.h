@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Asset.h"
 
@@ -13,6 +14,11 @@ namespace engine {
 struct Term {
   /// Without one of its own, a language takes that of its code without the region, then English.
   const std::string& In(std::string_view code) const;
+
+  /// The languages that would fall back to another's words. A name, which has English alone,
+  /// misses none; every other term lists every language, though British English may share
+  /// English.
+  std::vector<std::string_view> MissingLanguages() const;
 
   /// By language code. There is always an English one.
   std::map<std::string, std::string, std::less<>> translations;

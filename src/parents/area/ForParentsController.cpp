@@ -6,6 +6,8 @@
 #include "engine/content/Template.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture.h"
+#include "engine/localization/Language.h"
+#include "engine/localization/Localization.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayout.h"
@@ -130,7 +132,8 @@ MenuItemAdjuster& ForParentsController::CreatePage(const PageData& data) {
   page->SetActive(false);
 
   const Ref<GameObject> entry = Instantiate(*_menuItemTemplate, {.parent = _menuItemsContainer});
-  entry->SetName(data.Name);
+  // Named alike in every language.
+  entry->SetName(Localization::Translate(data.Name, Language::English().code));
   MenuItemAdjuster& item = *entry->Find<MenuItemAdjuster>();
   item.Init(page, data.MenuIcon, [this](MenuItemAdjuster& chosen) { ShowPage(chosen); }, data.Name);
   return item;

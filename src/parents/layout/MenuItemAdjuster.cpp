@@ -2,7 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/text/Text.h"
+#include "engine/localization/Localize.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 
@@ -26,8 +26,9 @@ void MenuItemAdjuster::Describe(Schema<MenuItemAdjuster>& schema) {
 void MenuItemAdjuster::Init(const Ref<GameObject>& page, const Ref<Sprite>& icon,
                             const std::function<void(MenuItemAdjuster&)>& onClick,
                             const std::string& name) {
-  _itemName->Find<Text>()->SetText(name);
-  _smallName->Find<Text>()->SetText(name);
+  for (const Ref<GameObject>& label : {_itemName, _smallName}) {
+    label->Find<Localize>()->SetTerms(name, "");
+  }
   Page = page;
   _button->Owner().Find<Image>()->SetSprite(icon);
   RectTransform::Of(Owner()).SetSize(icon->Size());

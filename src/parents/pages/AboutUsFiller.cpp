@@ -32,7 +32,7 @@ void AboutUsFiller::Describe(Schema<AboutUsFiller>& schema) {
 void AboutUsFiller::Init() {
   Log::Info("AboutUsFiller Init");
   const auto& content = RemoteContent<HomeContent>();
-  _heading->SetText(content.Heading);
+  _heading->SetText(Words(content.Heading));
   SetParagraph(*_paragraph, content.Paragraph);
   ShowPicture(*_image, *content.ImgData);
   content.ImgData->OnUpdate.Subscribe(this, &AboutUsFiller::OnPictureArrived);

@@ -34,8 +34,8 @@ void DownloadsFiller::WhenStarted() {
 void DownloadsFiller::Init() {
   Log::Info("DownloadsFiller Init");
   const auto& content = RemoteContent<DownloadsContent>();
-  _heading->SetText(content.Heading);
-  _paragraph->SetText(content.Paragraph);
+  _heading->SetText(Words(content.Heading));
+  _paragraph->SetText(Words(content.Paragraph));
 
   GameObject& first = _itemContainer->Child(0);
   first.SetActive(!content.DownloadsIcons.empty());

@@ -58,7 +58,7 @@ void FaqFiller::Init() {
     GameObject& row = Owner().Child(index);
     row.SetActive(entry != entries.end());
     if (entry != entries.end()) {
-      row.Child(0).FindInChildren<Text>(Search::All)->SetText(entry->Heading);
+      row.Child(0).FindInChildren<Text>(Search::All)->SetText(Words(entry->Heading));
       SetParagraph(*row.Child(1).FindInChildren<Text>(Search::All), entry->Paragraph);
       ++entry;
     }

@@ -55,14 +55,14 @@ void HomeFiller::Init() {
 }
 
 void HomeFiller::FillTextBlock(GameObject& block, const PromoBlockContent& promo) {
-  block.Child(HeadingHolder).Child(0).Find<Text>()->SetText(promo.Heading);
-  block.Child(ParagraphHolder).Child(0).Find<Text>()->SetText(promo.Paragraph);
+  block.Child(HeadingHolder).Child(0).Find<Text>()->SetText(Words(promo.Heading));
+  block.Child(ParagraphHolder).Child(0).Find<Text>()->SetText(Words(promo.Paragraph));
 
   const bool hasIcon = static_cast<bool>(promo.ButtonIconData);
   block.Child(PlainButton).SetActive(!hasIcon);
   block.Child(IconButton).SetActive(hasIcon);
   GameObject& button = block.Child(hasIcon ? IconButton : PlainButton);
-  button.FindInChildren<Text>(Search::All)->SetText(promo.ButtonName);
+  button.FindInChildren<Text>(Search::All)->SetText(Words(promo.ButtonName));
   WireButton(button, promo.ButtonClickUrl);
   if (hasIcon) {
     promo.ButtonIconData->OnUpdate.Subscribe(this, &HomeFiller::OnIconArrived);

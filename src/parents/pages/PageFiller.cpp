@@ -3,6 +3,7 @@
 #include "engine/content/Schema.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/localization/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/text/layout/StyledText.h"
 #include "engine/ui/widgets/Image.h"
@@ -36,9 +37,15 @@ void PageFiller::AddExistingLinks(GameObject& textObject, const std::string& tex
   }
 }
 
+std::string PageFiller::Words(const std::string& text) {
+  std::string translation = Localization::Translate(text);
+  return translation.empty() ? text : translation;
+}
+
 void PageFiller::SetParagraph(Text& label, const std::string& text) {
-  label.SetText(text);
-  AddExistingLinks(label.Owner(), text);
+  const std::string words = Words(text);
+  label.SetText(words);
+  AddExistingLinks(label.Owner(), words);
 }
 
 void PageFiller::ShowPicture(Image& image, const ImageData& picture) {

@@ -28,6 +28,9 @@ class PageFiller : public Component {
   void WhenAwake() override;
   virtual void Init() = 0;
 
+  /// The built-in content names terms, which are shown in the current language; what the maker's
+  /// servers send is shown as it comes.
+  static std::string Words(const std::string& text);
   static void SetParagraph(Text& label, const std::string& text);
   /// Leaves the image as it is while the picture is still to come.
   static void ShowPicture(Image& image, const ImageData& picture);

@@ -2,7 +2,7 @@
 
 #include "engine/audio/SimpleSoundPlayer.h"
 #include "engine/content/Schema.h"
-#include "engine/text/Text.h"
+#include "engine/localization/Localize.h"
 #include "foundations/audio/BackgroundMusic.h"
 #include "foundations/kit/Switcher.h"
 #include "foundations/native/MyNativeBindings.h"
@@ -66,7 +66,7 @@ void SettingsController::SetUpPage(const Ref<ForParentsSettings>& settings) {
 
   const bool isInSeason = settings->HasActiveThematicEvent();
   if (isInSeason) {
-    _thematicModeLabel->Child(0).Find<Text>()->SetText(settings->GetThematicToggleLabel());
+    _thematicModeLabel->Child(0).Find<Localize>()->SetTerms(settings->GetThematicToggleLabel(), "");
   }
   SetUpRow(*_thematicModeLabel, *_thematicModeToggle, TakesPartInTheme(),
            isInSeason && settings->HasThematicModeToggle);

@@ -1,5 +1,6 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/localization/Language.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/TermTable.h"
 #include "engine/text/Text.h"
@@ -73,6 +74,27 @@ TEST_F(LocalizationTest, BrokenTermsAreReported) {
   EXPECT_THAT([] { Define("b", "bye: {de: Tschüs}"); }, reports("English"));
   EXPECT_THAT([] { Define("c", "hello: {en: Hi}"); }, reports("already defined"));
   EXPECT_THAT([&] { app.Spawn("{Text: {}, Localize: helo}"); }, reports("'helo'"));
+}
+
+TEST_F(LocalizationTest, ATranslatedTermThatLacksALanguageIsFound) {
+  std::string everyLanguage;
+  for (const Language& language : Language::All()) {
+    everyLanguage += std::string(language.code) + ": x, ";
+  }
+  std::string withoutHebrew = everyLanguage;
+  withoutHebrew.erase(withoutHebrew.find("he: x, "), std::string_view("he: x, ").size());
+  Define("complete", "name: {en: Trekko}\nall: {" + everyLanguage + "}\nno-he: {" + withoutHebrew +
+                         "}\nfew: {en: Yes, de: Ja}");
+  const auto missingFrom = [](std::string_view term) {
+    return Assets::Load<TermTable>("complete")->Find(term)->MissingLanguages();
+  };
+
+  EXPECT_THAT(missingFrom("name"), testing::IsEmpty());
+  EXPECT_THAT(missingFrom("all"), testing::IsEmpty());
+  EXPECT_THAT(missingFrom("no-he"), testing::ElementsAre("he"));
+  EXPECT_THAT(missingFrom("few"), testing::SizeIs(Language::All().size() - 3));
+  EXPECT_THAT(missingFrom("few"), Contains("pt-BR"));
+  EXPECT_THAT(missingFrom("few"), Not(Contains("en-GB")));
 }
 
 TEST_F(LocalizationTest, ATextFollowsTheLanguageEvenIfItChangedWhileHidden) {

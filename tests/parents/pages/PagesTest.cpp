@@ -2,6 +2,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Image.h"
 #include "foundations/preferences/AppPrefs.h"
@@ -153,6 +154,24 @@ TEST_F(PagesTest, TheSettingsChooseTheRowsAndOneOrientationIsAlwaysPressed) {
   EXPECT_TRUE(!isPressed("Horizontal") && isPressed("Vertical"));
   app.Tap("Buttons/Vertical");
   EXPECT_EQ(turns->Value(), 1);
+}
+
+TEST_F(PagesTest, TheBuiltInWordsSpeakTheCurrentLanguage) {
+  app.Services().Override(kMetadata, servers::Reply::NotFound());
+  Localization::SetCurrentLanguageCode("de");
+  OpenParentsArea(app);
+  EXPECT_TRUE(Shows("Willkommen bei Trekko"));
+  EXPECT_TRUE(Shows("Datenschutz"));
+  GoTo("FAQ");
+  EXPECT_TRUE(Shows("Wie spielt mein Kind?"));
+  EXPECT_TRUE(Shows("Wählen Sie eine Welt"));
+  const Ref<Text> lastAnswer = Named("Row5").FindChild("Answer")->FindInChildren<Text>(Search::All);
+  EXPECT_THAT(lastAnswer->GetText(), testing::StartsWith("Öffnen Sie Google Play"));
+  GoTo("Settings");
+  EXPECT_TRUE(Shows("Einstellungen"));
+  EXPECT_TRUE(Shows("Musik"));
+  EXPECT_FALSE(Shows("Music"));
+  EXPECT_EQ(app.TakeErrors().size(), 1);
 }
 
 }  // namespace

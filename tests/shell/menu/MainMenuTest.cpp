@@ -1,5 +1,6 @@
 #include "engine/audio/Playback.h"
 #include "engine/content/Scenes.h"
+#include "engine/localization/Localization.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Text.h"
@@ -12,6 +13,12 @@ namespace {
 
 /// As the shelf's button is on a phone.
 constexpr float kShelfButtonScale = 0.82F;
+
+/// Seen from the middle of a card's picture, a title that goes further round the rim than this runs
+/// down over the picture's own corners.
+constexpr float kTitleReach = 50;
+/// The centre of a title's curve, in the title's own space.
+constexpr Vec2 kTitleCurveCentre(0, -380);
 
 class MainMenu : public testing::Test {
  protected:
@@ -149,6 +156,21 @@ TEST_F(MainMenu, ATitleFadesAndTiltsWithItsDistanceAndTellsOfEachCrossing) {
   card->SetPosition(Vec2(-6.1F, 0));
   app.Step();
   EXPECT_FALSE(card->FindChild("Mark")->IsActive());
+}
+
+TEST_F(MainMenu, EveryTitleStaysAboveItsCardInEveryLanguage) {
+  Open();
+  for (const std::string& code : Localization::LanguageCodes()) {
+    Localization::SetCurrentLanguageCode(code);
+    for (int number = 1; number <= 6; ++number) {
+      const Ref<Text> title = Card(number)->FindInChildren<Text>();
+      for (const CharacterQuad& quad : title->UpdateMesh().quads) {
+        const Vec2 spoke = (quad.vertices[0] + quad.vertices[2]) / 2.0F - kTitleCurveCentre;
+        EXPECT_LT(std::abs(std::atan2(spoke.x, spoke.y)) * kDegreesPerRadian, kTitleReach)
+            << code << ": " << title->GetText();
+      }
+    }
+  }
 }
 
 }  // namespace
