@@ -58,14 +58,22 @@ struct Framing {
   }
 
   void ExpectWellFramed() const {
+    ExpectRoadFramed();
+    ExpectVehicleAndLoopsFramed();
+  }
+
+  void ExpectRoadFramed() const {
     EXPECT_LT(highestRoad, 1.0F / 3);
     EXPECT_GT(lowestRoad, 0);
+    // It had all that is to be framed.
+    EXPECT_GT(framesOnTheUpperRoad, 30);
+  }
+
+  void ExpectVehicleAndLoopsFramed() const {
     EXPECT_GT(roomAbove, 0);
     EXPECT_GT(roomBelow, 0);
     EXPECT_GT(roomAboveLoop, 0);
     EXPECT_LT(loopRoadHidden, -0.5F);
-    // It had all that is to be framed.
-    EXPECT_GT(framesOnTheUpperRoad, 30);
     EXPECT_GT(framesInLoops, 30);
   }
 };

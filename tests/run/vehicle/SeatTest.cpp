@@ -50,8 +50,56 @@ float TopBehind(const Bitmap& screen, const Rect& body, float back) {
   return top;
 }
 
+/// A vehicle on display, as the picture of its body alone shows it, with the driver at its seat.
+struct Display {
+  Rect body;
+  std::optional<float> roof;
+  float topBehind;
+  /// The driver as the garage shows her, with no costume.
+  Rect bare;
+};
+
+Display Look(TestApp& app, GameObject& vehicle) {
+  GameObject& seat = *vehicle.FindChild("Seat");
+  const Rect body = vehicle.FindChild("body")->Find<Renderer>()->Bounds();
+  for (const Ref<GameObject>& part : vehicle.Children()) {
+    part->SetActive(part->Name() == "body");
+  }
+  app.Step();
+  const Bitmap screen = TestApp::Screenshot();
+  seat.SetActive(true);
+  app.Step();
+  const Rect bare = seat.Find<SkeletonAnimation>()->Bounds();
+  return {.body = body,
+          .roof = RoofOver(screen, seat.Position()),
+          .topBehind = TopBehind(screen, body, bare.min.x),
+          .bare = bare};
+}
+
+/// Seated as the run seats her in that world: moved and scaled on the seat, in its costume.
+void ExpectSeatedInside(TestApp& app, GameObject& seat, const Display& display,
+                        const std::string& world) {
+  SCOPED_TRACE(world);
+  const Ref<WorldConfig> config = Assets::Load<WorldConfig>("worlds/" + world + "/world");
+  const Ref<SkeletonAnimation> driver = seat.Find<SkeletonAnimation>();
+  driver->SetSkin(config->SkinName);
+  app.Step();
+  const Vec2 origin = seat.Position();
+  const auto seated = [&](Vec2 point) {
+    return origin + Vec2(config->CharacterPositionOffset) +
+           ((point - origin) * Vec2(config->CharacterScale));
+  };
+  const Rect costumed = driver->Bounds();
+  EXPECT_GT(seated(costumed.Centre()).x, display.body.min.x);
+  EXPECT_LT(seated(costumed.Centre()).x, display.body.max.x);
+  EXPECT_GT(seated(costumed.min).y, display.body.min.y);
+  // A hat may go behind the roof, but not her head.
+  EXPECT_LT(seated(display.bare.max).y, display.roof.value_or(kInfinity));
+}
+
 // Kelvora sits in every vehicle, in the garage and in each world's costume on the road: within its
-// length, her feet hidden in it, and under its roof where it has one.
+// length, her feet hidden in it, and under its roof where it has one. What rises behind her higher
+// than her shoulders is a cab, with a roof over her.
 TEST(Seat, KelvoraSitsInsideEveryVehicleAndUnderItsRoof) {
   TestApp app{{.screen = {.size = {600, 600}}}};
   BootGame(app);
@@ -62,43 +110,13 @@ TEST(Seat, KelvoraSitsInsideEveryVehicleAndUnderItsRoof) {
     const Ref<GameObject> vehicle = app.Spawn(
         fmt::format("{{from: vehicles/garage, with: {{name: {}, id: {}}}}}", names[id], id));
     app.Step();
+    const Display display = Look(app, *vehicle);
     GameObject& seat = *vehicle->FindChild("Seat");
-    const Rect body = vehicle->FindChild("body")->Find<Renderer>()->Bounds();
-    for (const Ref<GameObject>& part : vehicle->Children()) {
-      part->SetActive(part->Name() == "body");
-    }
-    app.Step();
-    const Bitmap screen = TestApp::Screenshot();
-    const std::optional<float> roof = RoofOver(screen, seat.Position());
-    seat.SetActive(true);
-    const Ref<SkeletonAnimation> driver = seat.Find<SkeletonAnimation>();
-    app.Step();
-    const Rect bare = driver->Bounds();
-    // What rises behind her higher than her shoulders is a cab, with a roof over her.
-    const float shoulders = seat.Position().y + ((bare.max.y - seat.Position().y) * 0.5F);
-    if (TopBehind(screen, body, bare.min.x) > shoulders) {
-      EXPECT_TRUE(roof) << "no roof over the driver";
-    }
+    const float shoulders = Lerp(seat.Position().y, display.bare.max.y, 0.5F);
+    EXPECT_TRUE(display.roof || display.topBehind < shoulders) << "no roof over the driver";
     for (const std::string world :
          {"candy", "forest", "ocean", "halloween", "christmas", "space"}) {
-      SCOPED_TRACE(world);
-      const Ref<WorldConfig> config = Assets::Load<WorldConfig>("worlds/" + world + "/world");
-      driver->SetSkin(config->SkinName);
-      app.Step();
-      // As the run seats her: moved and scaled on the seat.
-      const Vec2 origin = seat.Position();
-      const auto seated = [&](Vec2 point) {
-        return origin + Vec2(config->CharacterPositionOffset) +
-               ((point - origin) * Vec2(config->CharacterScale));
-      };
-      const Rect costumed = driver->Bounds();
-      EXPECT_GT(seated(costumed.Centre()).x, body.min.x);
-      EXPECT_LT(seated(costumed.Centre()).x, body.max.x);
-      EXPECT_GT(seated(costumed.min).y, body.min.y);
-      // A hat may go behind the roof, but not her head.
-      if (roof) {
-        EXPECT_LT(seated(bare.max).y, *roof);
-      }
+      ExpectSeatedInside(app, seat, display, world);
     }
     vehicle->Destroy();
   }
