@@ -94,7 +94,11 @@ void FollowingCamera::AdaptToSpeed() {
 }
 
 void FollowingCamera::Follow(Vec2 car) {
-  _carBaseY = Clamp(_carBaseY, car.y - _settings->DeadZoneY, car.y + _settings->DeadZoneY);
+  // A loop fits in the view from the road, which would slide out of it if the camera went round
+  // with the vehicle.
+  if (!*CommonCamera::CarTrick) {
+    _carBaseY = Clamp(_carBaseY, car.y - _settings->DeadZoneY, car.y + _settings->DeadZoneY);
+  }
   const Vec3 target(car.x - _offset.x + _startOffsetX + _lookAheadOffset,
                     WithinBand(_carBaseY - _offset.y, _dynamicOrthoSize), kCameraZ);
   GameObject& rig = _camera->Owner();

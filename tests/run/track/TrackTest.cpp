@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "run/camera/CommonCamera.h"
@@ -278,6 +279,52 @@ TEST_F(TrackTest, AStartChunkThatIsNoChunkFailsTheRunAndSaysSo) {
   EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("plank needs a Chunk")));
   EXPECT_FALSE(World::FindObject("Plank"));
   EXPECT_FALSE(CommonCamera::Car);
+}
+
+/// Where each of the world's figures has come into view; a chunk that is planned ahead may be
+/// replaced before it is seen.
+void NoteFiguresInView(std::map<std::string, std::set<float>>& places) {
+  // A picture sways a little; a twin stands further off.
+  constexpr float kSway = 1.5F;
+  const Rect view = Camera::Main()->View();
+  for (const Ref<SpriteRenderer>& picture : World::FindAll<SpriteRenderer>()) {
+    const GameObject& holder = picture->Owner();
+    const std::string name = picture->GetSprite() ? picture->GetSprite()->Name() : "";
+    if (!holder.IsActive() || !holder.Name().starts_with("Kind") ||
+        !picture->Bounds().Overlaps(view) || (name != "tall-2" && name != "medium-1")) {
+      continue;
+    }
+    std::set<float>& xs = places[name];
+    const float x = holder.Position().x;
+    if (std::ranges::none_of(xs, [x](float seen) { return std::abs(seen - x) < kSway; })) {
+      xs.insert(x);
+    }
+  }
+}
+
+// A world's figures, such as a scarecrow or a snowman, are one of a kind: twins never meet.
+TEST_F(TrackTest, NoTwoOfAWorldsFiguresStandCloseTogether) {
+  constexpr float kApart = 20;
+  for (const PackType world : EnumValues<PackType>()) {
+    SCOPED_TRACE(EnumName(world));
+    Variables::CurrentPack = world;
+    StartRun();
+    bool finished = false;
+    GameState::Instance->OnFinished.Subscribe(*GameState::Instance, [&] { finished = true; });
+    std::map<std::string, std::set<float>> places;
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+          NoteFiguresInView(places);
+          return finished;
+        },
+        90));
+    EXPECT_FALSE(places.empty());
+    for (const auto& [figure, xs] : places) {
+      EXPECT_EQ(std::ranges::adjacent_find(xs, [](float a, float b) { return b - a < kApart; }),
+                xs.end())
+          << figure << ": " << testing::PrintToString(xs);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "engine/content/Assets.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/graphics/Camera.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "services/content/WorldConfig.h"
+#include "support/BootGame.h"
+
+namespace {
+
+constexpr Pixel kBackground{255, 255, 255, 255};
+/// Above this, a vehicle's body over the seat is a roof, not the back of the seat.
+constexpr float kRoofAboveSeat = 1;
+constexpr float kStep = 0.02F;
+
+std::vector<std::string> Fleet() {
+  std::vector<std::string> names;
+  for (const Node& name : ContentFiles::Document("vehicles/fleet")["names"].Items()) {
+    names.push_back(name.Text());
+  }
+  return names;
+}
+
+bool IsPainted(const Bitmap& screen, Vec2 point) {
+  const Vec2 pixel = Camera::Main()->WorldToScreen(point);
+  // The screen counts from its bottom, the picture from its top.
+  const int row = screen.Height() - 1 - static_cast<int>(pixel.y);
+  return screen.At(static_cast<int>(pixel.x), row) != kBackground;
+}
+
+/// The underside of the roof over that point, if there is one.
+std::optional<float> RoofOver(const Bitmap& screen, Vec2 seat) {
+  for (float y = seat.y + kRoofAboveSeat; y < Camera::Main()->View().max.y; y += kStep) {
+    if (IsPainted(screen, Vec2(seat.x, y))) {
+      return y;
+    }
+  }
+  return {};
+}
+
+/// The top of what stands behind the driver's back.
+float TopBehind(const Bitmap& screen, const Rect& body, float back) {
+  float top = body.min.y;
+  for (float x = body.min.x + kStep; x < back; x += kStep) {
+    for (float y = top; y < body.max.y; y += kStep) {
+      if (IsPainted(screen, Vec2(x, y))) {
+        top = y;
+      }
+    }
+  }
+  return top;
+}
+
+/// A vehicle on display, as the picture of its body alone shows it, with the driver at its seat.
+struct Display {
+  Rect body;
+  std::optional<float> roof;
+  float topBehind;
+  /// The driver as the garage shows her, with no costume.
+  Rect bare;
+};
+
+Display Look(TestApp& app, GameObject& vehicle) {
+  GameObject& seat = *vehicle.FindChild("Seat");
+  const Rect body = vehicle.FindChild("body")->Find<Renderer>()->Bounds();
+  for (const Ref<GameObject>& part : vehicle.Children()) {
+    part->SetActive(part->Name() == "body");
+  }
+  app.Step();
+  const Bitmap screen = TestApp::Screenshot();
+  seat.SetActive(true);
+  app.Step();
+  const Rect bare = seat.Find<SkeletonAnimation>()->Bounds();
+  return {.body = body,
+          .roof = RoofOver(screen, seat.Position()),
+          .topBehind = TopBehind(screen, body, bare.min.x),
+          .bare = bare};
+}
+
+/// Seated as the run seats her in that world: moved and scaled on the seat, in its costume.
+void ExpectSeatedInside(TestApp& app, GameObject& seat, const Display& display,
+                        const std::string& world) {
+  SCOPED_TRACE(world);
+  const Ref<WorldConfig> config = Assets::Load<WorldConfig>("worlds/" + world + "/world");
+  const Ref<SkeletonAnimation> driver = seat.Find<SkeletonAnimation>();
+  driver->SetSkin(config->SkinName);
+  app.Step();
+  const Vec2 origin = seat.Position();
+  const auto seated = [&](Vec2 point) {
+    return origin + Vec2(config->CharacterPositionOffset) +
+           ((point - origin) * Vec2(config->CharacterScale));
+  };
+  const Rect costumed = driver->Bounds();
+  EXPECT_GT(seated(costumed.Centre()).x, display.body.min.x);
+  EXPECT_LT(seated(costumed.Centre()).x, display.body.max.x);
+  EXPECT_GT(seated(costumed.min).y, display.body.min.y);
+  // A hat may go behind the roof, but not her head.
+  EXPECT_LT(seated(display.bare.max).y, display.roof.value_or(kInfinity));
+}
+
+// Kelvora sits in every vehicle, in the garage and in each world's costume on the road: within its
+// length, her feet hidden in it, and under its roof where it has one. What rises behind her higher
+// than her shoulders is a cab, with a roof over her.
+TEST(Seat, KelvoraSitsInsideEveryVehicleAndUnderItsRoof) {
+  TestApp app{{.screen = {.size = {600, 600}}}};
+  BootGame(app);
+  app.Spawn("{position: [0, 0.8], Camera: {size: 3, background: '#fff'}}");
+  const std::vector<std::string> names = Fleet();
+  for (std::size_t id = 0; id < names.size(); ++id) {
+    SCOPED_TRACE(names[id]);
+    const Ref<GameObject> vehicle = app.Spawn(
+        fmt::format("{{from: vehicles/garage, with: {{name: {}, id: {}}}}}", names[id], id));
+    app.Step();
+    const Display display = Look(app, *vehicle);
+    GameObject& seat = *vehicle->FindChild("Seat");
+    const float shoulders = Lerp(seat.Position().y, display.bare.max.y, 0.5F);
+    EXPECT_TRUE(display.roof || display.topBehind < shoulders) << "no roof over the driver";
+    for (const std::string world :
+         {"candy", "forest", "ocean", "halloween", "christmas", "space"}) {
+      ExpectSeatedInside(app, seat, display, world);
+    }
+    vehicle->Destroy();
+  }
+}
+
+}  // namespace
