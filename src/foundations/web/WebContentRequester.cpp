@@ -54,7 +54,7 @@ Task<> WebContentRequester::GetRequest(std::string url) {
     _onRequestFail.Emit();
     co_return;
   }
-  Log::Info("GET response: {}", response.body);
+  Log::Info("GET response: {}", Log::Excerpt(response.body));
   _onRequestSuccess.Emit(response.body);
 }
 
@@ -76,6 +76,6 @@ Task<> WebContentRequester::PostRequest(std::string url, std::string json) {
     _onRequestFail.Emit();
     co_return;
   }
-  Log::Info("POST response: {}", response.body);
+  Log::Info("POST response: {}", Log::Excerpt(response.body));
   _onRequestSuccess.Emit(response.body);
 }
