@@ -24,6 +24,9 @@ AnalyticsSender::AnalyticsSender(Variant variant, Ref<IDeviceInfoProvider> devic
 void AnalyticsSender::Initialize(Variant variant) {
   LogVendorId(variant);
   _firstInstall = _deviceInfoProvider->IsFirstInstall();
+  if (variant == Variant::Game && _firstInstall && !IsFirstStartCompleted()) {
+    _deviceInfoProvider->MarkFirstInstallPending();
+  }
   _eventProcessor->StartProcessing();
   _isInitialized = true;
 }
@@ -33,9 +36,13 @@ Task<> AnalyticsSender::LogVendorId(Variant variant) {
   Log::Info("[MMP.Analytics] Vendor ID - {}", _deviceInfoProvider->GetVendorId());
 }
 
+bool AnalyticsSender::IsFirstStartCompleted() {
+  return Preferences::HasKey(IDeviceInfoProvider::kFirstStartCompletedKey);
+}
+
 void AnalyticsSender::TrackFirstStart(const std::optional<AbTestVariant>& abTestVariant,
                                       const std::string& appsflyerId) {
-  if (!_firstInstall || Preferences::HasKey(IDeviceInfoProvider::kFirstStartCompletedKey)) {
+  if (!_firstInstall || IsFirstStartCompleted()) {
     return;
   }
   const Json abTest = abTestVariant ? abTestVariant->ToPayloadValue() : Json();

@@ -17,7 +17,8 @@ class AnalyticsSender : public Object {
   AnalyticsSender(Variant variant, Ref<IDeviceInfoProvider> deviceInfoProvider,
                   Ref<IEventProcessor> eventProcessor, Ref<IAnalyticsStorage> storage);
 
-  /// Whether the app had never fetched the more-apps catalogue when the sender was made.
+  /// Whether the app had never fetched the more-apps catalogue when the sender was made, or had not
+  /// yet sent the first start since then.
   bool FirstInstall() const { return _firstInstall; }
   bool IsInitialized() const { return _isInitialized; }
 
@@ -45,6 +46,8 @@ class AnalyticsSender : public Object {
   void Dispose();
 
  private:
+  static bool IsFirstStartCompleted();
+
   void Initialize(Variant variant);
   Task<> LogVendorId(Variant variant);
 

@@ -144,6 +144,45 @@ TEST(Experiments, ASilentServiceIsGivenFifteenSeconds) {
   EXPECT_THAT(Bodies(app, kVariants), SizeIs(1));
 }
 
+TEST(Experiments, AnAnswerAfterTheTimeOutIsDroppedAndNoLaterLaunchPutsItsVariantToUse) {
+  TestApp app;
+  app.Services().Hold(kVariants);
+  Boot(app);
+  app.Advance(20);
+  app.Services().Release();
+  app.Step(3);
+  EXPECT_EQ(Status(), "Fail");
+  EXPECT_TRUE(app.Logged("ABTestRequester Response: dropped, the status is already Fail"));
+
+  for (int launch = 0; launch < 2; ++launch) {
+    app.Relaunch();
+    Boot(app);
+    EXPECT_THAT(UserProperties(), Contains(Pair("ab_none", "none")));
+    EXPECT_FALSE(UserProperties().contains("ab_main_experiment"));
+  }
+  EXPECT_THAT(Bodies(app, kSuccess), IsEmpty());
+  EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment), "");
+  EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
+}
+
+TEST(Experiments, AFirstLaunchThatEndsBeforeTheAnswerLeavesItsFirstStartToTheNext) {
+  TestApp app;
+  app.Services().Hold(kVariants);
+  RunStartupHooks();
+  app.LoadScene("IntroScene");
+  ASSERT_TRUE(app.AdvanceUntil([] { return Preferences::HasKey("shelf-hash"); }));
+  EXPECT_THAT(QueuedTypes(), IsEmpty());
+
+  app.Relaunch();
+  app.Services().Release();
+  Boot(app);
+  EXPECT_THAT(QueuedTypes(), UnorderedElementsAre("first-start", "session-start"));
+  EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
+  app.Relaunch();
+  Boot(app);
+  EXPECT_THAT(QueuedTypes(), UnorderedElementsAre("first-start", "session-start", "session-start"));
+}
+
 TEST(Experiments, AConfirmationIsRepeatedAtEachLaunchUntilItIsAccepted) {
   TestApp app;
   app.Services().Override(kVariants,
@@ -180,6 +219,16 @@ TEST(Experiments, AStoreThatIsSwitchedOffAsksNothing) {
   app.Step(3);
   EXPECT_TRUE(app.Logged("AB Testing Platforms === [STORE_GOOGLE_PLAY]: OFF"));
   EXPECT_THAT(app.Services().Requests(), IsEmpty());
+}
+
+TEST(Experiments, ARequestAddressThatIsAPathLiesOnTheMakersHost) {
+  TestApp app;
+  app.Services().Override("/apps/ab-testing/elsewhere", Reply::Text("[]"));
+  app.Spawn(
+      "{from: analytics/experiments, ABTestRequester: {_requestTestOnAwake: true, _requestUrl: "
+      "/apps/ab-testing/elsewhere}}");
+  app.Step(3);
+  EXPECT_THAT(Bodies(app, "/apps/ab-testing/elsewhere"), SizeIs(1));
 }
 
 TEST(Experiments, TheDebugConfirmationPostsItsOwnValuesWhateverIsStored) {
