@@ -24,8 +24,8 @@ class IDeviceInfoProvider {
 
   /// In seconds.
   virtual std::int64_t GetUnixTimestamp() const = 0;
-  /// Until the first start has gone out: the shelf stores its hash during the first launch, which
-  /// may end before the first start is sent.
+  /// A new install stays new until its first start is stored: the shelf stores its hash during the
+  /// first launch, which may end before then.
   virtual bool IsFirstInstall() const = 0;
   virtual void MarkFirstInstallPending() const = 0;
   virtual void MarkFirstInstallCompleted() const = 0;

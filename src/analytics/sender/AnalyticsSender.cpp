@@ -42,12 +42,18 @@ bool AnalyticsSender::IsFirstStartCompleted() {
 
 void AnalyticsSender::TrackFirstStart(const std::optional<AbTestVariant>& abTestVariant,
                                       const std::string& appsflyerId) {
-  if (!_firstInstall || IsFirstStartCompleted()) {
+  if (!_firstInstall || _isFirstStartTracked || IsFirstStartCompleted()) {
     return;
   }
+  _isFirstStartTracked = true;
   const Json abTest = abTestVariant ? abTestVariant->ToPayloadValue() : Json();
-  SendEvent("first-start",
-            AnalyticsEvent::PayloadMap({{"ab_test", abTest}, {"appsflyer_id", appsflyerId}}));
+  QueueFirstStart(AnalyticsEvent{
+      .event_type = "first-start",
+      .payload = AnalyticsEvent::PayloadMap({{"ab_test", abTest}, {"appsflyer_id", appsflyerId}})});
+}
+
+Task<> AnalyticsSender::QueueFirstStart(AnalyticsEvent event) {
+  co_await _storage->AddEvent(std::move(event), _destroyTokenSource.Token());
   _deviceInfoProvider->MarkFirstInstallCompleted();
 }
 

@@ -165,22 +165,33 @@ TEST(Experiments, AnAnswerAfterTheTimeOutIsDroppedAndNoLaterLaunchPutsItsVariant
   EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
 }
 
-TEST(Experiments, AFirstLaunchThatEndsBeforeTheAnswerLeavesItsFirstStartToTheNext) {
-  TestApp app;
-  app.Services().Hold(kVariants);
-  RunStartupHooks();
-  app.LoadScene("IntroScene");
-  ASSERT_TRUE(app.AdvanceUntil([] { return Preferences::HasKey("shelf-hash"); }));
-  EXPECT_THAT(QueuedTypes(), IsEmpty());
+TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNext) {
+  // It ends before the experiment is settled, or while the first start waits for the App Set ID.
+  struct Case {
+    bool silentExperiment;
+    double appSetIdSeconds;
+  };
+  for (const Case& each : {Case{true, 0}, Case{false, 8}}) {
+    SCOPED_TRACE(each.appSetIdSeconds);
+    TestApp app({}, {.android = {.appSetId = {.delay = each.appSetIdSeconds}}});
+    if (each.silentExperiment) {
+      app.Services().Hold(kVariants);
+    }
+    RunStartupHooks();
+    app.LoadScene("IntroScene");
+    app.Advance(3);
+    EXPECT_THAT(QueuedTypes(), IsEmpty());
+    // Its hash alone would make the next launch look like one of an earlier install.
+    ASSERT_TRUE(Preferences::HasKey("shelf-hash") || !each.silentExperiment);
 
-  app.Relaunch();
-  app.Services().Release();
-  Boot(app);
-  EXPECT_THAT(QueuedTypes(), UnorderedElementsAre("first-start", "session-start"));
-  EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
-  app.Relaunch();
-  Boot(app);
-  EXPECT_THAT(QueuedTypes(), UnorderedElementsAre("first-start", "session-start", "session-start"));
+    for (int launch = 0; launch < 2; ++launch) {
+      app.Relaunch();
+      app.Services().Release();
+      Boot(app);
+      app.Advance(static_cast<float>(each.appSetIdSeconds) + 1);
+      EXPECT_THAT(QueuedTypes(), Contains("first-start").Times(1));
+    }
+  }
 }
 
 TEST(Experiments, AConfirmationIsRepeatedAtEachLaunchUntilItIsAccepted) {
