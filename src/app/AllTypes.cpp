@@ -50,7 +50,7 @@ void AddGameTypes() {
   AddTrackTypes();
   AddParentsTypes();
   AddStoreTypes();
-  AddMissionLoaderTypes();
+  AddSharedMiniGameTypes();
   AddNewerMiniGameTypes();
   AddAlbumTypes();
   AddAnalyticsTypes();

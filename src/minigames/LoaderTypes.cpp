@@ -2,7 +2,9 @@
 
 #include "engine/content/Types.h"
 #include "minigames/loader/MissionLoader.h"
+#include "minigames/stage/SideScenery.h"
 
-void AddMissionLoaderTypes() {
+void AddSharedMiniGameTypes() {
   Types::Add<MissionLoader>();
+  Types::Add<SideScenery>();
 }

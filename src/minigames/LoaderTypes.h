@@ -1,4 +1,5 @@
 #pragma once
 
-/// Lets content name the mission loader, which starts the games of both families.
-void AddMissionLoaderTypes();
+/// Lets content name what the games of both families share: the mission loader, which starts them,
+/// and the scenery at the sides of a game.
+void AddSharedMiniGameTypes();

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
+
+#include "engine/localization/Language.h"
 
 namespace platform {
 
-Culture::Culture(std::string tag) : _tag(std::move(tag)) {}
+Culture::Culture(std::string_view tag) : _tag(engine::WithCurrentLanguageCode(tag)) {}
 
 Culture Culture::FromSystemName(std::string_view name) {
   std::string tag(name.substr(0, name.find_first_of(".@")));

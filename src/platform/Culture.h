@@ -8,7 +8,9 @@ namespace platform {
 /// A language with its script and region, named by a tag such as "pt-BR" or "sr-Latn-RS".
 class Culture {
  public:
-  explicit Culture(std::string tag = "en-US");
+  /// Older devices name some languages by withdrawn codes, "in-ID" or "iw-IL"; they are kept by
+  /// their current ones, "id-ID" and "he-IL".
+  explicit Culture(std::string_view tag = "en-US");
 
   /// From a desktop locale name such as "pt_BR.UTF-8"; "C" and the like give "en-US".
   static Culture FromSystemName(std::string_view name);

@@ -1,10 +1,13 @@
 #include "engine/content/AssetHandle.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "foundations/curtains/SceneTransition.h"
+#include "foundations/curtains/ScreenTransition.h"
 #include "services/progress/Variables.h"
 #include "services/vehicles/TransportSkin.h"
 #include "support/BootGame.h"
@@ -81,6 +84,34 @@ TEST(WayToTheRun, TheBackKeyLeadsOutOneScreenAtATime) {
     app.PressBack();
     app.Advance(1);
     EXPECT_EQ(Scenes::ActiveName(), scene);
+  }
+}
+
+bool IsOpen(const Curtain& curtain) {
+  return curtain.Alpha() == 0 && !curtain.BlocksInput();
+}
+
+// Behind the blinds, where the back key does nothing, a child could only wait.
+TEST(WayToTheRun, AScreenThatCannotBeBuiltGivesWayToTheGalleryWithTheCurtainsOpen) {
+  for (const char* broken : {"vehicles/garage", "vehicles/playable"}) {
+    SCOPED_TRACE(broken);
+    TestApp app;
+    ContentFiles::Define(broken, "{params: {name: ~, id: ~}, NoSuchPart: {}}");
+    app.LoadScene("IntroScene");
+    TapWhenFree(app, "ScrollView_rect/1");
+    TapWhenFree(app, "Forest/Grid/Level2");
+    if (std::string_view(broken) == "vehicles/playable") {
+      TapWhenFree(app, "Safe/Start");
+    }
+    ASSERT_TRUE(app.AdvanceUntil([] {
+      return Scenes::ActiveName() == "Galary" && !Curtain::AnyChangeUnderWay() &&
+             IsOpen(*SceneTransition::_instance()) && IsOpen(*ScreenTransition::Instance());
+    }));
+    EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("NoSuchPart")));
+
+    app.PressBack();
+    app.Advance(1.5F);
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "minigames/older/frame/EndMission.h"
+#include "minigames/older/frame/RightMoves.h"
 #include "minigames/older/items/Dragging.h"
 
 namespace {
@@ -21,39 +22,11 @@ constexpr float kFlyBackSeconds = 1;
 constexpr float kMoveSeconds = 0.6F;
 /// A place this far from the middle of a target is a wrong one.
 constexpr float kClearOfTarget = 3;
-constexpr float kRestTolerance = 0.01F;
 /// From the item's place: up into the sky, where no game has a target.
 constexpr Vec2 kStrayOffset(0.4F, 1.2F);
 
-Vec2 MiddleOf(const Collider& collider) {
-  const std::vector<Vec2> points = collider.LocalOutline().points;
-  if (points.empty()) {
-    return collider.Owner().Position();
-  }
-  Vec2 sum;
-  for (const Vec2& point : points) {
-    sum += point;
-  }
-  return collider.Owner().ToWorld(sum / static_cast<float>(points.size()));
-}
-
-Vec2 GripOf(const Dragging& item) {
-  return MiddleOf(*item.Owner().Find<Collider>());
-}
-
 Vec2 OnScreen(Vec2 worldPoint) {
   return Camera::Main()->WorldToScreen(worldPoint);
-}
-
-bool IsCarried(const Dragging& item) {
-  return item.Owner().HasTag("Item");
-}
-
-bool IsReady(const Dragging& item) {
-  const bool atRest =
-      glm::distance(item.Owner().LocalPosition(), item.StartLocalPosition) < kRestTolerance;
-  return item.IsActiveAndEnabled() && item.Switch && atRest &&
-         Camera::Main()->View().Contains(GripOf(item));
 }
 
 }  // namespace
@@ -80,12 +53,12 @@ void OlderGamePlayer::Play(const std::function<void()>& afterEachMove) {
 }
 
 bool OlderGamePlayer::MakeMove() {
-  const std::vector<Move> moves = PossibleMoves();
+  const std::vector<RightMove> moves = RightMoves(*Game());
   if (moves.empty()) {
     return false;
   }
-  const Move& move = moves[_moves % moves.size()];
-  if (!IsCarried(*move.item)) {
+  const RightMove& move = moves[_moves % moves.size()];
+  if (!move.IsCarried()) {
     _input.Tap(OnScreen(GripOf(*move.item)));
   } else {
     if (_moves % kMovesPerMistake == 0) {
@@ -102,23 +75,6 @@ Ref<EndMission> OlderGamePlayer::Game() {
   return World::Find<EndMission>();
 }
 
-std::vector<OlderGamePlayer::Move> OlderGamePlayer::PossibleMoves() {
-  std::vector<Move> moves;
-  for (const Ref<Dragging>& item : Game()->Owner().FindAllInChildren<Dragging>()) {
-    if (!IsReady(*item) || item->Target.empty() || !item->Target.front()->IsActiveAndEnabled()) {
-      continue;
-    }
-    // A target that is itself part of an item is a tool, and has to come to this one.
-    const Ref<Dragging> tool = item->Target.front()->Owner().FindInParents<Dragging>();
-    if (!tool) {
-      moves.push_back({item, item->Target.front()});
-    } else if (IsReady(*tool)) {
-      moves.push_back({tool, item->Owner().Find<Collider>()});
-    }
-  }
-  return moves;
-}
-
 Ref<Collider> OlderGamePlayer::WrongTargetFor(const Dragging& item) {
   const Ref<Collider> own = item.Owner().Find<Collider>();
   for (const Ref<Collider>& other : Game()->Owner().FindAllInChildren<Collider>()) {
@@ -132,7 +88,7 @@ Ref<Collider> OlderGamePlayer::WrongTargetFor(const Dragging& item) {
   return nullptr;
 }
 
-void OlderGamePlayer::MakeMistakes(const Move& move) {
+void OlderGamePlayer::MakeMistakes(const RightMove& move) {
   const int score = Game()->Score;
   std::vector<Vec2> places{GripOf(*move.item) + kStrayOffset};
   if (const Ref<Collider> wrong = WrongTargetFor(*move.item)) {

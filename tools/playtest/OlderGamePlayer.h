@@ -8,6 +8,7 @@
 
 class Dragging;
 class EndMission;
+struct RightMove;
 
 /// Plays a drag-and-drop mini-game by touches alone, as a child would: it also drops things in
 /// empty places and offers them to the wrong target.
@@ -25,19 +26,12 @@ class OlderGamePlayer {
   void Play(const std::function<void()>& afterEachMove = {});
 
  private:
-  /// What the finger takes, and where it lets go. For a tap the two places are the same.
-  struct Move {
-    Ref<Dragging> item;
-    Ref<Collider> target;
-  };
-
   static Ref<EndMission> Game();
-  static std::vector<Move> PossibleMoves();
   static Ref<Collider> WrongTargetFor(const Dragging& item);
 
   /// The next right move, if there is one just now, and perhaps some mistakes before it.
   bool MakeMove();
-  void MakeMistakes(const Move& move);
+  void MakeMistakes(const RightMove& move);
   void Carry(const Dragging& item, Vec2 worldPoint);
 
   ScriptedInput& _input;

@@ -45,9 +45,9 @@ Json Catalogue() {
   return Json::Object({{"badge", kPackagePrefix + "badge.png"}, {"apps", apps}});
 }
 
-Reply ShelfMetadata(const Request& request) {
+Reply ShelfMetadata(const Request& request, const std::string& catalogue) {
   const std::string base = request.origin + kShelfRoot;
-  return Reply::Json(Json::Object({{"md5", Digest(Catalogue().ToText())},
+  return Reply::Json(Json::Object({{"md5", Digest(catalogue)},
                                    {"root", base + "/pictures"},
                                    {"data", base + "/catalogue.en.json"}}));
 }
@@ -59,7 +59,8 @@ std::string SampleScene(const ServiceFolders& folders) {
 }  // namespace
 
 void AddShelfService(RouteTable& routes, const ServiceFolders& folders) {
-  routes.Get(kShelfRoot + "/*/metadata.en.json", ShelfMetadata);
+  routes.Get(kShelfRoot + "/*/metadata.en.json",
+             [](const Request& request) { return ShelfMetadata(request, Catalogue().ToText()); });
   routes.Get(kShelfRoot + "/catalogue.en.json",
              [](const Request&) { return Reply::Json(Catalogue()); });
   routes.Get(kShelfRoot + "/pictures/" + kPackagePrefix + "*.png",
@@ -69,6 +70,14 @@ void AddShelfService(RouteTable& routes, const ServiceFolders& folders) {
                const bool exists = Files::StaysInside(name) && Files::Exists(file);
                return exists ? Reply::Bytes(Files::Read(file), "image/png") : Reply::NotFound();
              });
+}
+
+void ReplaceShelfCatalogue(RouteTable& routes, std::string catalogue) {
+  routes.Prepend(kShelfRoot + "/*/metadata.en.json",
+                 [catalogue](const Request& request) { return ShelfMetadata(request, catalogue); });
+  routes.Prepend(kShelfRoot + "/catalogue.en.json", [catalogue](const Request&) {
+    return Reply::Bytes(catalogue, "application/json");
+  });
 }
 
 void AddVersionService(RouteTable& routes) {

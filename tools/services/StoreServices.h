@@ -8,6 +8,9 @@ namespace servers {
 /// language answers "Not Found".
 void AddShelfService(RouteTable& routes, const ServiceFolders& folders);
 
+/// Serves that text as the catalogue in place of the sample, to see what the game makes of another.
+void ReplaceShelfCatalogue(RouteTable& routes, std::string catalogue);
+
 /// Tells every app that build 100 is both the oldest that may run and the latest.
 void AddVersionService(RouteTable& routes);
 

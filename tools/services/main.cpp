@@ -1,5 +1,6 @@
 // The maker's services on loopback. Prints their origin as one line, then serves until it is
-// interrupted or the process that started it ends.
+// interrupted or the process that started it ends. `--shelf-catalogue FILE` serves that file as the
+// shelf's catalogue.
 
 #include <fmt/core.h>
 #include <sys/prctl.h>
@@ -9,27 +10,50 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/Files.h"
 #include "services/LoopbackServer.h"
 #include "services/MakerServices.h"
+#include "services/StoreServices.h"
 
 namespace {
 
-int PortFrom(const std::vector<std::string_view>& arguments) {
-  if (arguments.empty()) {
-    return 0;
+struct Options {
+  int port = 0;
+  /// In place of the sample catalogue.
+  std::optional<std::filesystem::path> shelfCatalogue;
+};
+
+int PortFrom(std::string_view text) {
+  std::uint16_t port = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+  if (error != std::errc() || end != text.end()) {
+    throw std::invalid_argument("--port takes a number");
   }
-  if (arguments.size() == 2 && arguments[0] == "--port") {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(arguments[1].begin(), arguments[1].end(), port);
-    if (error == std::errc() && end == arguments[1].end()) {
-      return port;
+  return port;
+}
+
+Options OptionsFrom(const std::vector<std::string_view>& arguments) {
+  constexpr const char* kUsage = "usage: trekko-services [--port N] [--shelf-catalogue FILE]";
+  if (arguments.size() % 2 != 0) {
+    throw std::invalid_argument(kUsage);
+  }
+  Options options;
+  for (size_t index = 0; index < arguments.size(); index += 2) {
+    if (arguments[index] == "--port") {
+      options.port = PortFrom(arguments[index + 1]);
+    } else if (arguments[index] == "--shelf-catalogue") {
+      options.shelfCatalogue = arguments[index + 1];
+    } else {
+      throw std::invalid_argument(kUsage);
     }
   }
-  throw std::invalid_argument("usage: trekko-services [--port N]");
+  return options;
 }
 
 /// Blocks them for every thread that follows, so that `sigwait` alone receives them.
@@ -43,12 +67,16 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-void Serve(int port) {
+void Serve(const Options& options) {
   const sigset_t stopSignals = BlockStopSignals();
   prctl(PR_SET_PDEATHSIG, SIGTERM);
 
   const auto folders = servers::ServiceFolders::BesideProgram();
-  const servers::LoopbackServer server(servers::MakerServices(folders), port);
+  servers::RouteTable routes = servers::MakerServices(folders);
+  if (options.shelfCatalogue) {
+    servers::ReplaceShelfCatalogue(routes, engine::Files::Read(*options.shelfCatalogue));
+  }
+  const servers::LoopbackServer server(std::move(routes), options.port);
   fmt::print("{}\n", server.Origin());
   std::fflush(stdout);
 
@@ -60,7 +88,7 @@ void Serve(int port) {
 
 int main(int argc, char** argv) {
   try {
-    Serve(PortFrom({argv + 1, argv + argc}));
+    Serve(OptionsFrom({argv + 1, argv + argc}));
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -75,22 +75,6 @@ std::string IssueDescription(std::string_view description) {
       Screen::Height());
 }
 
-std::string EscapeJson(std::string_view text) {
-  std::string escaped;
-  for (const char byte : text) {
-    if (byte == '\\' || byte == '"') {
-      escaped += {'\\', byte};
-    } else if (byte == '\n') {
-      escaped += "\\n";
-    } else if (static_cast<unsigned char>(byte) >= ' ') {
-      escaped += byte;
-    } else if (byte != '\r') {
-      escaped += fmt::format("\\u{:04x}", static_cast<int>(byte));
-    }
-  }
-  return escaped;
-}
-
 std::optional<std::string> ExtractJsonKey(std::string_view reply, std::string_view key) {
   const Json document = Json::TryParse(reply).value_or(Json());
   const Json* value = FindMember(document, key);

@@ -16,9 +16,6 @@ std::string IssueSummary(std::string_view description);
 /// The tester's words, and then the facts of the device.
 std::string IssueDescription(std::string_view description);
 
-/// The inside of a JSON string. Carriage returns are dropped.
-std::string EscapeJson(std::string_view text);
-
 /// The first member of that name, at any depth. None when it is missing or null, or when the reply
 /// is no JSON.
 std::optional<std::string> ExtractJsonKey(std::string_view reply, std::string_view key);

@@ -11,6 +11,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/storage/Json.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -20,6 +21,10 @@ namespace Kelvora::JiraIssueGenerator {
 namespace {
 
 constexpr float kSuccessShownSeconds = 2;
+/// A proxy that never answers must not keep the tester waiting: the failure lets them send again.
+constexpr float kCreateSeconds = 30;
+/// A screenshot takes longer than an issue's few words.
+constexpr float kUploadSeconds = 60;
 
 std::tm LocalTime() {
   return fmt::localtime(static_cast<std::time_t>(Time::UnixSeconds()));
@@ -68,7 +73,29 @@ void JiraReporter::CloseReportWindow() const {
 }
 
 void JiraReporter::StartReporting() {
-  ReportRoutineAsync(DestroyToken());
+  // A second tap while a report is on its way would file the issue twice.
+  if (_isReporting) {
+    return;
+  }
+  ReportAsync(DestroyToken());
+}
+
+Task<> JiraReporter::ReportAsync(CancellationToken token) {
+  SetReporting(true);
+  try {
+    co_await ReportRoutineAsync(token);
+  } catch (const Cancelled&) {
+    throw;  // The reporter is gone.
+  } catch (...) {
+    SetReporting(false);
+    throw;
+  }
+  SetReporting(false);
+}
+
+void JiraReporter::SetReporting(bool reporting) {
+  _isReporting = reporting;
+  _sendButton->SetInteractable(!reporting);
 }
 
 void JiraReporter::OnStarted() {
@@ -151,17 +178,21 @@ Task<Bitmap> JiraReporter::CaptureBehindPanel(CancellationToken token) {
 }
 
 std::string JiraReporter::IssueBody(const std::string& description) const {
-  return fmt::format(R"({{"project_key": "{}","parent_task_key": "{}","summary": "{}",)"
-                     R"("description": "{}","issue_type": "{}"}})",
-                     EscapeJson(_projectKey), EscapeJson(_parentTaskKey),
-                     EscapeJson(IssueSummary(description)),
-                     EscapeJson(IssueDescription(description)), EscapeJson(_issueType));
+  std::string words = description;
+  std::erase(words, '\r');
+  return Json::Object({{"project_key", _projectKey},
+                       {"parent_task_key", _parentTaskKey},
+                       {"summary", IssueSummary(words)},
+                       {"description", IssueDescription(words)},
+                       {"issue_type", _issueType}})
+      .ToText();
 }
 
 Task<std::optional<std::string>> JiraReporter::CreateIssueAsync(std::string body,
                                                                 CancellationToken token) {
-  const HttpResponse reply =
-      co_await Http::Send(HttpRequest::PostJson(_jiraBaseUrl + "/issue", body), token);
+  HttpRequest request = HttpRequest::PostJson(_jiraBaseUrl + "/issue", std::move(body));
+  request.timeout = kCreateSeconds;
+  const HttpResponse reply = co_await Http::Send(std::move(request), token);
   if (!reply.Succeeded()) {
     const std::string text = reply.error + '\n' + reply.body;
     ShowFailure("Error: " + text,
@@ -190,7 +221,9 @@ Task<bool> JiraReporter::UploadAttachmentAsync(std::string url, std::string byte
                           .fileName = fileName,
                           .contentType = std::move(contentType),
                           .bytes = std::move(bytes)};
-  const HttpResponse reply = co_await Http::Send(HttpRequest::PostForm(url, {file}), token);
+  HttpRequest request = HttpRequest::PostForm(std::move(url), {file});
+  request.timeout = kUploadSeconds;
+  const HttpResponse reply = co_await Http::Send(std::move(request), token);
   if (!reply.Succeeded()) {
     const std::string text = fmt::format("({}): {}", fileName, reply.error);
     ShowFailure("Upload failed " + text,

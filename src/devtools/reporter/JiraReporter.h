@@ -33,6 +33,9 @@ class JiraReporter : public ComponentSingleton<JiraReporter> {
   void OnLogMessageReceived(const LogMessage& message);
   std::string LogSnapshot() const;
 
+  /// One report at a time; the send button waits while it runs.
+  Task<> ReportAsync(CancellationToken token);
+  void SetReporting(bool reporting);
   Task<> ReportRoutineAsync(CancellationToken token);
   Task<Bitmap> CaptureBehindPanel(CancellationToken token);
   std::string IssueBody(const std::string& description) const;
@@ -61,6 +64,7 @@ class JiraReporter : public ComponentSingleton<JiraReporter> {
   Ref<Text> _statusText;
 
   std::deque<std::string> _logQueue;
+  bool _isReporting = false;
 };
 
 }  // namespace Kelvora::JiraIssueGenerator

@@ -63,11 +63,16 @@ struct Synonym {
 constexpr auto kSynonyms = std::to_array<Synonym>({
     {"Tagalog", "tl"},
     {"fil", "tl"},
-    {"in", "id"},
-    {"iw", "he"},
     {"nn", "nb"},
     {"no", "nb"},
     {"sh", "hr"},
+});
+
+/// Language codes that were withdrawn, with the ones that replaced them.
+constexpr auto kWithdrawnCodes = std::to_array<Synonym>({
+    {"in", "id"},
+    {"iw", "he"},
+    {"ji", "yi"},
 });
 
 const Language* Find(std::string_view wanted, std::string_view Language::* property) {
@@ -103,14 +108,24 @@ const Language* Language::WithCode(std::string_view code) {
 }
 
 const Language* Language::OfLocale(std::string_view tag) {
-  if (WithoutRegion(tag) == "zh") {
-    return WithCode(IsTraditionalChinese(tag) ? "zh-TW" : "zh-CN");
+  const std::string current = WithCurrentLanguageCode(tag);
+  if (WithoutRegion(current) == "zh") {
+    return WithCode(IsTraditionalChinese(current) ? "zh-TW" : "zh-CN");
   }
-  return FindWithSynonyms(WithoutRegion(tag), &Language::code);
+  return FindWithSynonyms(WithoutRegion(current), &Language::code);
 }
 
 std::string_view WithoutRegion(std::string_view code) {
   return code.substr(0, code.find_first_of("-_"));
+}
+
+std::string WithCurrentLanguageCode(std::string_view tag) {
+  const std::string_view language = WithoutRegion(tag);
+  const auto* withdrawn = std::ranges::find(kWithdrawnCodes, language, &Synonym::other);
+  if (withdrawn == kWithdrawnCodes.end()) {
+    return std::string(tag);
+  }
+  return std::string(withdrawn->code).append(tag.substr(language.size()));
 }
 
 }  // namespace engine

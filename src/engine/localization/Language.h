@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -28,5 +29,9 @@ struct Language {
 
 /// "pt" for "pt-BR".
 std::string_view WithoutRegion(std::string_view code);
+
+/// The tag with the current code of a language that older devices name by a withdrawn one:
+/// "id-ID" for "in-ID", "he" for "iw". Every other tag stays as it is.
+std::string WithCurrentLanguageCode(std::string_view tag);
 
 }  // namespace engine

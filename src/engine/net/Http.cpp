@@ -24,7 +24,11 @@ Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
 }
 
 Task<PictureResponse> Http::GetPicture(std::string url, CancellationToken token) {
-  PictureResponse response{co_await Send(HttpRequest::Get(std::move(url)), token), nullptr};
+  return GetPicture(HttpRequest::Get(std::move(url)), std::move(token));
+}
+
+Task<PictureResponse> Http::GetPicture(HttpRequest request, CancellationToken token) {
+  PictureResponse response{co_await Send(std::move(request), token), nullptr};
   if (!response.Succeeded()) {
     co_return response;
   }

@@ -26,6 +26,7 @@ class Http {
 
   /// Decodes the reply on a worker; what is no picture is a data-processing error.
   static Task<PictureResponse> GetPicture(std::string url, CancellationToken token = {});
+  static Task<PictureResponse> GetPicture(HttpRequest request, CancellationToken token = {});
 
   /// Stores a successful reply as the file, whole. After any failure the file is as it was.
   static Task<HttpResponse> Download(HttpRequest request, std::filesystem::path file,

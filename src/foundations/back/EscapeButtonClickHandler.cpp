@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"
+#include "foundations/curtains/Curtain.h"
 
 void EscapeButtonClickHandler::WhenAwake() {
   if (_instance) {
@@ -15,7 +16,8 @@ void EscapeButtonClickHandler::WhenAwake() {
 
 void EscapeButtonClickHandler::EachFrame() {
   _frameCounter += Time::Delta();
-  if (Input::WentDown(Key::Back) && EventSystem::Current() && _frameCounter > FrameDelta) {
+  if (Input::WentDown(Key::Back) && EventSystem::Current() && !Curtain::AnyChangeUnderWay() &&
+      _frameCounter > FrameDelta) {
     OnBackButtonClicked->Emit();
     _frameCounter = 0;
   }

@@ -4,8 +4,8 @@
 
 #include "engine/Scripting.h"
 
-/// Hands presses of the back key to whoever listens, no faster than a panel can answer them. The
-/// first one lasts as long as the app.
+/// Hands presses of the back key to whoever listens, no faster than a panel can answer them, and
+/// none while a curtain is at work. The first one lasts as long as the app.
 class EscapeButtonClickHandler : public Component {
  public:
   /// The least seconds of game time between two presses that count.

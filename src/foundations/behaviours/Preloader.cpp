@@ -33,7 +33,8 @@ void Preloader::Show() {
   Tweens::LocalRotate(*_circle, kFullTurn, _speed, Tweens::Turn::Full)
       .Eased(Ease::Linear)
       .Looped(Tween::kForever);
-  Tweens::After(this, kLongestSeconds, [this] { Hide(); });
+  _givingUp.Kill();
+  _givingUp = Tweens::After(this, kLongestSeconds, [this] { Hide(); });
 }
 
 void Preloader::Hide() {

@@ -18,6 +18,8 @@ class Preloader : public Component {
   float _speed = 1;
   Ref<GameObject> _circle;
   Sequence _fading;
+  /// Each show gives up on its own time, not an earlier show's.
+  Tween _givingUp;
 };
 
 }  // namespace KelvoraUtils::KXToolkitUtilities::AppUtils

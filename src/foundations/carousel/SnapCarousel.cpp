@@ -133,12 +133,14 @@ void SnapCarousel::OnPointerDown(const PointerEvent& event) {
 void SnapCarousel::OnDragPrepare(PointerEvent& event) {
   startTouchPos = event.position;
   prevPosition = event.position;
+  _swiped = false;
 }
 
 void SnapCarousel::OnDrag(const PointerEvent& event) {
   if (!touchEnabled) {
     return;
   }
+  _swiped = true;
   if (isMoving) {
     HandleMoveLogic(event);
   } else if (glm::distance(event.position, startTouchPos) < kDragStartRadius * Screen::Size().x) {
@@ -152,11 +154,20 @@ void SnapCarousel::OnPointerUp(const PointerEvent& event) {
     return;
   }
   const bool wasPressed = !std::exchange(touchReleased, true);
+  // A swipe too quick for the row to follow still ends far from where it began, over another item.
+  const bool swiped = std::exchange(_swiped, false);
   if (isMoving) {
     HandleReleaseLogic();
-  } else if (wasPressed) {
+    return;
+  }
+  if (wasPressed) {
     OnItemReleased(OnTappedScrollView(event.under));
     OnInnerItemReleased(event.under);
+  }
+  if (swiped) {
+    return;
+  }
+  if (wasPressed) {
     OnItemClicked(OnTappedScrollView(event.under));
     OnInnerItemClicked(event.under);
   } else {
@@ -210,7 +221,8 @@ void SnapCarousel::HandleReleaseLogic() {
 
 float SnapCarousel::AimOfThrow() const {
   const float speed = Along(_fling.CalculateTouchMoveVelocity(), ScrollAxis());
-  const float pixels = std::min(kLongestThrowInItems * distanceBtwContents, kThrowSeconds * speed);
+  const float longest = kLongestThrowInItems * distanceBtwContents;
+  const float pixels = std::clamp(kThrowSeconds * speed, -longest, longest);
   const float reach =
       Along(Camera::Main()->ScreenToWorld(Screen::Size() / 2.0F + pixels), ScrollAxis());
   return std::abs(reach) < ScreenUtils::ScreenHeight(kShortestThrow) ? 0 : -reach;

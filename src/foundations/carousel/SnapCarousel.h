@@ -110,6 +110,8 @@ class SnapCarousel : public Component,
   bool isMoving = false;
   /// False while a finger rests on the item in the middle.
   bool touchReleased = true;
+  /// The finger has moved since it went down, so letting go is no tap.
+  bool _swiped = false;
 };
 
 }  // namespace CoreUtils::CustomScrollView

@@ -5,10 +5,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Image.h"
+#include "foundations/curtains/SceneTransition.h"
+#include "foundations/curtains/ScreenTransition.h"
 
 void Curtain::Describe(Schema<Curtain>& schema) {
   schema.Field("originColor", &Curtain::originColor);
   schema.Field("originColorToFade", &Curtain::originColorToFade);
+}
+
+bool Curtain::AnyChangeUnderWay() {
+  return SceneTransition::IsChanging() || ScreenTransition::IsShown();
 }
 
 float Curtain::Alpha() const {

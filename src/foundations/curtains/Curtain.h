@@ -17,6 +17,10 @@ class Curtain : public Component {
 
   static void Describe(Schema<Curtain>& schema);
 
+  /// The scene curtain is in a change, or the blinds are shown. The back key must not start another
+  /// change then.
+  static bool AnyChangeUnderWay();
+
   /// From 0, clear, to 1, covering.
   float Alpha() const;
   bool BlocksInput() const;

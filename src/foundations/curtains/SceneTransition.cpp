@@ -31,6 +31,29 @@ Ref<SceneTransition> SceneTransition::_instance() {
   return *s_internalInstance;
 }
 
+bool SceneTransition::IsChanging() {
+  return *s_internalInstance &&
+         (s_internalInstance->_changes > 0 || s_internalInstance->_heldClosed);
+}
+
+SceneTransition::Busy::Busy(SceneTransition& curtain) : _curtain(curtain) {
+  ++curtain._changes;
+}
+
+SceneTransition::Busy::~Busy() {
+  if (_curtain) {
+    --_curtain->_changes;
+  }
+}
+
+bool SceneTransition::Refuses(std::string_view change) const {
+  if (_changes == 0 && !_heldClosed) {
+    return false;
+  }
+  Log::Warning("[SceneTransition] {} is refused: another change is under way", change);
+  return true;
+}
+
 void SceneTransition::WhenAwake() {
   _soundTransition = Assets::TryLoad<AudioClip>("scene_transition");
   if (!_soundTransition) {
@@ -50,12 +73,16 @@ void SceneTransition::LoadScene(const std::string& nameOfScene) {
 
 void SceneTransition::LoadSceneWithTransition(std::string nameOfScene, bool transparent,
                                               float duration, std::optional<Color> color) {
+  if (Refuses(nameOfScene)) {
+    return;
+  }
   BeginChange(color);
   CloseLoadAndOpen(std::move(nameOfScene), transparent ? 0 : 1, duration);
 }
 
 Routine SceneTransition::CloseLoadAndOpen(std::string nameOfScene, float closedAlpha,
                                           float duration) {
+  const Busy busy(*this);
   co_await FadeTo(closedAlpha, duration / 2);
   // When the scene is broken, the curtain opens on the old one.
   Guarded([&] { LoadScene(nameOfScene); });
@@ -66,16 +93,24 @@ Routine SceneTransition::CloseLoadAndOpen(std::string nameOfScene, float closedA
 
 Routine SceneTransition::LoadSceneAsyncWithTransition(std::string nameOfScene, float duration,
                                                       std::optional<Color> color) {
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
   co_await BeginClosing(duration, color);
-  co_await LoadSceneAsync(nameOfScene, duration);
+  co_await OpenAfter(LoadWhenCovered(nameOfScene, LoadMode::Single), duration);
 }
 
 Routine SceneTransition::LoadAdditiveSceneAsyncWithTransition(std::string nameOfScene,
                                                               float duration,
                                                               std::optional<Color> color,
                                                               Action onComplete) {
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
   co_await BeginClosing(duration, color);
-  co_await LoadAdditiveSceneAsync(nameOfScene, duration);
+  co_await OpenAfter(LoadWhenCovered(nameOfScene, LoadMode::Additive), duration);
   CallIfSet(onComplete);
 }
 
@@ -83,21 +118,37 @@ Routine SceneTransition::UnloadAdditiveSceneAsyncWithTransition(std::string name
                                                                 float duration,
                                                                 std::optional<Color> color,
                                                                 Action onComplete) {
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
   co_await BeginClosing(duration, color);
-  co_await UnloadSceneAsync(nameOfScene, duration);
+  co_await OpenAfter(UnloadWhenCovered(nameOfScene), duration);
   CallIfSet(onComplete);
 }
 
 Routine SceneTransition::LoadSceneAsync(std::string nameOfScene, float duration) {
-  return OpenAfter(LoadWhenCovered(std::move(nameOfScene), LoadMode::Single), duration);
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
+  co_await OpenAfter(LoadWhenCovered(nameOfScene, LoadMode::Single), duration);
 }
 
 Routine SceneTransition::LoadAdditiveSceneAsync(std::string nameOfScene, float duration) {
-  return OpenAfter(LoadWhenCovered(std::move(nameOfScene), LoadMode::Additive), duration);
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
+  co_await OpenAfter(LoadWhenCovered(nameOfScene, LoadMode::Additive), duration);
 }
 
 Routine SceneTransition::UnloadSceneAsync(std::string nameOfScene, float duration) {
-  return OpenAfter(UnloadWhenCovered(std::move(nameOfScene)), duration);
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
+  co_await OpenAfter(UnloadWhenCovered(nameOfScene), duration);
 }
 
 // Most scenes load faster than the curtain closes, and the cut must not show through it.
@@ -122,6 +173,10 @@ Routine SceneTransition::OpenAfter(Task<> change, float duration) {
 Task<> SceneTransition::LoadSceneWithOperationsAsync(std::string nameOfScene,
                                                      CancellationToken token, float duration,
                                                      std::optional<Color> color) {
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
+  const Busy busy(*this);
   BeginChange(color);
   co_await FadeIn(duration / 2, token);
   SetPreviousSceneName();
@@ -139,10 +194,15 @@ Task<> SceneTransition::LoadSceneWithOperationsAsync(std::string nameOfScene,
 Routine SceneTransition::LoadSceneAsyncTransitionIn(std::string nameOfScene, float duration,
                                                     bool saveBack, Action onEnd,
                                                     CancellationToken token) {
+  if (Refuses(nameOfScene)) {
+    co_return;
+  }
   if (!Picture()) {
     Scenes::Load(nameOfScene);
     co_return;
   }
+  const Busy busy(*this);
+  _heldClosed = true;
   BlockInput(true);
   FadeIn(duration / 2, token);
   co_await NextFrame();
@@ -155,11 +215,17 @@ Routine SceneTransition::LoadSceneAsyncTransitionIn(std::string nameOfScene, flo
 }
 
 Routine SceneTransition::TransitionOut(float duration, Action onEnd) {
+  _heldClosed = false;
+  const Busy busy(*this);
   co_await Open(duration / 2);
   CallIfSet(onEnd);
 }
 
 Routine SceneTransition::TransitionFadeInOut() {
+  if (Refuses("A blink")) {
+    co_return;
+  }
+  const Busy busy(*this);
   BlockInput(true);
   co_await FadeTo(1, kFadeInOutHalfSeconds);
   co_await Open(kFadeInOutHalfSeconds);

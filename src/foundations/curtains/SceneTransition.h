@@ -13,7 +13,8 @@ class AudioClip;
 
 /// The curtain that covers a change of scene, and remembers the scene that was left. Durations are
 /// seconds of game time, and the colour is white unless one is given. Its routines belong to the
-/// curtain, so they outlive the caller's scene.
+/// curtain, so they outlive the caller's scene. It makes one change at a time: another that is
+/// asked for meanwhile is refused, since two would cut between scenes in full view.
 class SceneTransition : public Curtain {
  public:
   using Action = std::function<void()>;
@@ -23,6 +24,10 @@ class SceneTransition : public Curtain {
 
   /// Creates it on first use.
   static Ref<SceneTransition> _instance();
+
+  /// From the start of a change until its work is done and the curtain opens, or, for a change in
+  /// two halves, until `TransitionOut`.
+  static bool IsChanging();
 
   /// Without a fade, at the end of this frame.
   void LoadScene(const std::string& nameOfScene);
@@ -83,6 +88,21 @@ class SceneTransition : public Curtain {
   void WhenAwake() override;
 
  private:
+  /// Counts a change for as long as it lives.
+  class Busy {
+   public:
+    explicit Busy(SceneTransition& curtain);
+    ~Busy();
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+   private:
+    Ref<SceneTransition> _curtain;
+  };
+
+  /// True, and says so, while another change is under way.
+  bool Refuses(std::string_view change) const;
+
   void BeginChange(std::optional<Color> color) const;
   Task<> BeginClosing(float duration, std::optional<Color> color);
   Routine CloseLoadAndOpen(std::string nameOfScene, float closedAlpha, float duration);
@@ -93,6 +113,9 @@ class SceneTransition : public Curtain {
   static inline AppLocal<Ref<SceneTransition>> s_internalInstance;
 
   Tween _fade;  ///< Of the latest `FadeAsync`.
+  int _changes = 0;
+  /// Between the halves of a change in two.
+  bool _heldClosed = false;
   Ref<AudioClip> _soundTransition;
   std::vector<LazyTask> _preLoadTasks;
   std::vector<LazyTask> _postLoadTasks;

@@ -4,6 +4,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/localization/Language.h"
 #include "engine/storage/Json.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Links.h"
@@ -52,9 +53,10 @@ std::string AndroidLanguageTag() {
           ? Bridge().Class("android/os/LocaleList").Call("getDefault").Call("get", {0})
           : Bridge().Class("java/util/Locale").Call("getDefault");
   if (level < kLanguageTagsLevel) {
-    return locale.Call("getLanguage").AsText() + "-" + locale.Call("getCountry").AsText();
+    return engine::WithCurrentLanguageCode(locale.Call("getLanguage").AsText() + "-" +
+                                           locale.Call("getCountry").AsText());
   }
-  return locale.Call("toLanguageTag").AsText();
+  return engine::WithCurrentLanguageCode(locale.Call("toLanguageTag").AsText());
 }
 
 void OpenNotificationSettings() {

@@ -6,6 +6,18 @@
 #include "engine/net/Url.h"
 #include "foundations/preferences/AppStorage.h"
 
+namespace {
+
+/// A request that never ends would hold its connection for the rest of the launch.
+constexpr float kLongestSeconds = 20;
+
+HttpRequest Bounded(HttpRequest request) {
+  request.timeout = kLongestSeconds;
+  return request;
+}
+
+}  // namespace
+
 void WebContentRequester::Describe(Schema<WebContentRequester>& schema) {
   schema.Field("_onRequestSuccess", &WebContentRequester::_onRequestSuccess);
   schema.Field("_onRequestFail", &WebContentRequester::_onRequestFail);
@@ -46,7 +58,7 @@ void WebContentRequester::UnsubscribeOnFail(const WeakOwner& owner) {
 }
 
 Task<> WebContentRequester::GetRequest(std::string url) {
-  const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
+  const HttpResponse response = co_await Http::Send(Bounded(HttpRequest::Get(url)));
   if (!response.Succeeded()) {
     const char* kind =
         response.result == HttpResult::ProtocolError ? ": HTTP Error: " : ": Error: ";
@@ -59,7 +71,7 @@ Task<> WebContentRequester::GetRequest(std::string url) {
 }
 
 Task<> WebContentRequester::GetTextureRequest(std::string url) {
-  const PictureResponse response = co_await Http::GetPicture(url);
+  const PictureResponse response = co_await Http::GetPicture(Bounded(HttpRequest::Get(url)));
   if (!response.Succeeded()) {
     Log::Error(response.error);
     co_return;
@@ -70,7 +82,7 @@ Task<> WebContentRequester::GetTextureRequest(std::string url) {
 
 Task<> WebContentRequester::PostRequest(std::string url, std::string json) {
   const HttpResponse response =
-      co_await Http::Send(HttpRequest::PostJson(std::move(url), std::move(json)));
+      co_await Http::Send(Bounded(HttpRequest::PostJson(std::move(url), std::move(json))));
   if (!response.Succeeded()) {
     Log::Error(response.error);
     _onRequestFail.Emit();

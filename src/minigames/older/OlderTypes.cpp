@@ -19,6 +19,7 @@
 #include "minigames/older/frame/AnimationPersons.h"
 #include "minigames/older/frame/EndMission.h"
 #include "minigames/older/frame/FlightAnimation.h"
+#include "minigames/older/frame/MoveHint.h"
 #include "minigames/older/frame/RandomPosition.h"
 #include "minigames/older/items/AnimationBubble.h"
 #include "minigames/older/items/AnimationItem.h"
@@ -48,6 +49,7 @@ void AddOlderMiniGameTypes() {
   Types::Add<AnimationPersons>();
   Types::Add<EndMission>();
   Types::Add<FlightAnimation>();
+  Types::Add<MoveHint>();
   Types::Add<RandomPosition>();
   Types::Add<AnimationBubble>();
   Types::Add<AnimationItem>();

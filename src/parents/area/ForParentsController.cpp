@@ -277,9 +277,7 @@ Routine ForParentsController::LoadLocalImages() {
       _webImages.push_back(image);
     }
   }
-  if (_webImages.empty()) {
-    HidePreloader();
-  }
+  FinishWhenAllPicturesArrived();
 }
 
 Routine ForParentsController::LoadWebImages() {
@@ -304,10 +302,18 @@ void ForParentsController::OnTextureDownloaded(const std::string& url,
   _webImages.erase(waiting);
   ParentalCache::SavePicture(*image, *picture);
   image->SetTexture(picture);
-  if (_webImages.empty()) {
-    ParentalCache::SaveDocument(_jsonData, _currentMetaMd5Hash);
-    HidePreloader();
+  FinishWhenAllPicturesArrived();
+}
+
+void ForParentsController::FinishWhenAllPicturesArrived() const {
+  if (!_webImages.empty()) {
+    return;
   }
+  // Also a document whose pictures were all kept from before, such as one that changed only words.
+  if (_forParentsData.IsWhole && !ParentalCache::HasDocument(_currentMetaMd5Hash)) {
+    ParentalCache::SaveDocument(_jsonData, _currentMetaMd5Hash);
+  }
+  HidePreloader();
 }
 
 }  // namespace KelvoraUtils::KXToolkitAppIntegration::ForParents

@@ -65,6 +65,8 @@ class ForParentsController : public Component {
   /// Each takes one picture a frame. One whose file has gone joins the downloads.
   Routine LoadLocalImages();
   Routine LoadWebImages();
+  /// Once no picture is awaited, the document is kept for the next visit and the wait ends.
+  void FinishWhenAllPicturesArrived() const;
 
   /// The pages' contents outlive the scene, so that a later visit starts from what this one got.
   static inline AppLocal<std::unordered_set<Ref<Pages::IParentalContent>>> _keptContent;

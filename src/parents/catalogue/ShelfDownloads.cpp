@@ -10,12 +10,21 @@ namespace Kelvora::MoreApps {
 namespace {
 
 constexpr float kRetrySeconds = 2;
+/// A request that never ends would hold the shelf back for the rest of the launch; one that is
+/// given up is tried again like one that failed.
+constexpr float kLongestSeconds = 20;
+
+HttpRequest BoundedGet(std::string url) {
+  HttpRequest request = HttpRequest::Get(std::move(url));
+  request.timeout = kLongestSeconds;
+  return request;
+}
 
 /// The text of the first reply that gets through, whatever its status.
 Task<std::string> MetadataText(std::string url, CancellationToken token) {
   while (true) {
     Log::Info("url: {}", url);
-    const HttpResponse reply = co_await Http::Send(HttpRequest::Get(url), token);
+    const HttpResponse reply = co_await Http::Send(BoundedGet(url), token);
     if (reply.result != HttpResult::ConnectionError &&
         CoreUtils::InternetManager::IsInternetWorking()) {
       co_return reply.body;
@@ -58,7 +67,7 @@ Task<std::optional<ContentJson>> ShelfDownloads::DownloadMetadataJson(MetaJson m
   Log::Info("GetShelfFilePath(GetFileNameFromUrl(_metadataJsonfUrl)): {}",
             ShelfCache::GetShelfFilePath(name).string());
   while (true) {
-    const HttpResponse reply = co_await Http::Send(HttpRequest::Get(metadata.data), token);
+    const HttpResponse reply = co_await Http::Send(BoundedGet(metadata.data), token);
     if (reply.Succeeded()) {
       const ContentJson catalogue = ContentJson::Parse(reply.body);
       ShelfCache::StoreCatalogue(metadata, reply.body);
@@ -81,7 +90,7 @@ Task<> ShelfDownloads::DownloadImageAndSave(std::string baseUrl, std::string tex
   }
   const std::string url = baseUrl + textureName;
   while (true) {
-    const PictureResponse reply = co_await Http::GetPicture(url, token);
+    const PictureResponse reply = co_await Http::GetPicture(BoundedGet(url), token);
     if (reply.Succeeded()) {
       co_await SavePicture(textureName, reply.body);
       token.ThrowIfCancelled();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "engine/storage/Json.h"
 
@@ -11,13 +12,16 @@ namespace {
 using engine::Json;
 
 /// Leaves the rotation room to add and subtract.
-constexpr int kLargestScore = 1'000'000;
+constexpr int64_t kLargestScore = 1'000'000;
 /// Each app on the shelf brings two pictures to download.
 constexpr size_t kMostApps = 64;
 /// There are fewer countries.
 constexpr size_t kMostCountries = 300;
 
 ShelfItemInfo ReadItem(const Json& json) {
+  if (!json.IsObject()) {
+    throw engine::JsonError("an app must be an object");
+  }
   ShelfItemInfo item;
   item.bundleId = json["bundleId"].AsText();
   item.title = json["title"].AsText();
@@ -25,7 +29,7 @@ ShelfItemInfo ReadItem(const Json& json) {
   item.icon = json["icon"].AsText();
   item.banner = json["banner"].AsText();
   item.url = json["url"].AsText();
-  item.score = std::clamp(json["score"].AsInt(), -kLargestScore, kLargestScore);
+  item.score = static_cast<int>(std::clamp(json["score"].AsInt64(), -kLargestScore, kLargestScore));
   for (const Json& country : json["countries"].FirstItems(kMostCountries, "countries")) {
     item.countries.push_back(country.AsText());
   }
@@ -48,8 +52,15 @@ ContentJson ContentJson::Parse(std::string_view text) {
   ContentJson content;
   content.badge = json["badge"].AsText();
   for (const Json& app : json["apps"].FirstItems(kMostApps, "apps")) {
-    if (!app.IsNull()) {
+    if (app.IsNull()) {
+      continue;
+    }
+    // One app that the server wrote wrongly must not take the others off the shelf.
+    try {
       content.apps.push_back(std::make_shared<ShelfItemInfo>(ReadItem(app)));
+    } catch (const engine::JsonError& error) {
+      engine::Log::Warning("[ShelfData] Skipped a malformed app of the catalogue: {}",
+                           error.what());
     }
   }
   return content;

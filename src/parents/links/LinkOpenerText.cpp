@@ -2,6 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "engine/text/Text.h"
+#include "engine/text/layout/StyledText.h"
 #include "engine/ui/events/PointerEvent.h"
 #include "foundations/target/Context.h"
 
@@ -12,7 +13,9 @@ void LinkOpenerText::Describe(Schema<LinkOpenerText>& schema) {
 
 void LinkOpenerText::WhenStarted() {
   if (Context::TargetStore() == Store::STORE_AMAZON) {
-    ReplaceInText(".net", ".com");
+    // Only what a parent reads: the links' ids are the addresses that the page registered.
+    Text& label = *Owner().Find<Text>();
+    label.SetText(StyledText::ReplaceShown(label.GetText(), ".net", ".com"));
   }
 }
 

@@ -30,37 +30,45 @@ Ref<Picture> NamedPicture(std::string hash, std::string path) {
   return picture;
 }
 
+/// What had to be left out: such a document is shown, but not kept.
+struct Problems {
+  bool any = false;
+};
+
 template <class Read>
-void SkipIfMalformed(std::string_view section, Read read) {
+void SkipIfMalformed(std::string_view section, Problems& problems, Read read) {
   try {
     read();
   } catch (const JsonError& error) {
     Log::Error("Skipped a malformed record of \"{}\": {}", section, error.what());
+    problems.any = true;
   }
 }
 
 template <class Record>
 std::optional<std::vector<Record>> ReadList(const Json& parent, std::string_view name, size_t most,
-                                            Record (*read)(const Json&)) {
+                                            Problems& problems,
+                                            Record (*read)(const Json&, Problems&)) {
   if (!parent[name].IsArray()) {
     Log::Error("The parents' document has no list \"{}\"", name);
+    problems.any = true;
     return std::nullopt;
   }
   std::vector<Record> records;
   for (const Json& item : parent[name].FirstItems(most, name)) {
-    SkipIfMalformed(name, [&] {
+    SkipIfMalformed(name, problems, [&] {
       RequireObject(item);
-      records.push_back(read(item));
+      records.push_back(read(item, problems));
     });
   }
   return records;
 }
 
-Ref<ImageData> ReadAttachment(const Json& json) {
+Ref<ImageData> ReadAttachment(const Json& json, Problems& /*problems*/) {
   return NamedPicture(json["md5"].AsText(), json["path"].AsText());
 }
 
-PromoData ReadPromo(const Json& json) {
+PromoData ReadPromo(const Json& json, Problems& problems) {
   PromoData promo{.Title = json["title"].AsText(),
                   .Description = json["description"].AsText(),
                   .ButtonUrl = json["url"].AsText(),
@@ -71,13 +79,13 @@ PromoData ReadPromo(const Json& json) {
     promo.SetButtonImageData(promo.ButtonIconMd5, promo.ButtonIconPath);
   }
   if (!json["attachments"].IsNull()) {
-    promo.Attachments =
-        ReadList(json, "attachments", kMostAttachments, ReadAttachment).value_or(promo.Attachments);
+    promo.Attachments = ReadList(json, "attachments", kMostAttachments, problems, ReadAttachment)
+                            .value_or(promo.Attachments);
   }
   return promo;
 }
 
-DropDownData ReadDropDown(const Json& json) {
+DropDownData ReadDropDown(const Json& json, Problems& /*problems*/) {
   return {json["question"].AsText(), json["answer"].AsText()};
 }
 
@@ -110,9 +118,11 @@ ForParentsData ForParentsData::Parse(const std::string& text) {
   const Json json = Json::Parse(text);
   RequireObject(json);
   ForParentsData data;
-  data.ProductsData = ReadList(json, "cross-promotion", kMostPromos, ReadPromo);
-  SkipIfMalformed("homepage", [&] { data.HomeData = ReadHomepage(json["homepage"]); });
-  data.FaqData = ReadList(json, "faq", kMostQuestions, ReadDropDown);
+  Problems problems;
+  data.ProductsData = ReadList(json, "cross-promotion", kMostPromos, problems, ReadPromo);
+  SkipIfMalformed("homepage", problems, [&] { data.HomeData = ReadHomepage(json["homepage"]); });
+  data.FaqData = ReadList(json, "faq", kMostQuestions, problems, ReadDropDown);
+  data.IsWhole = !problems.any;
   return data;
 }
 

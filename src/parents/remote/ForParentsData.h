@@ -59,6 +59,8 @@ struct ForParentsData {
   std::optional<std::vector<PromoData>> ProductsData;
   Ref<HomepageData> HomeData;
   std::optional<std::vector<DropDownData>> FaqData;
+  /// Nothing had to be skipped.
+  bool IsWhole = true;
 };
 
 }  // namespace KelvoraUtils::KXToolkitAppIntegration::ForParents

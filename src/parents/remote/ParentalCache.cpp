@@ -22,6 +22,11 @@ void SaveIfPossible(Save save) {
   }
 }
 
+/// The whole path, so that pictures whose addresses end alike keep files of their own.
+std::string FileNameOf(const ImageData& image) {
+  return Url::Escape(image.ImgPath);
+}
+
 }  // namespace
 
 bool ParentalCache::HasDocument(const std::string& hash) {
@@ -52,13 +57,13 @@ bool ParentalCache::IsListed(const ImageData& image) {
 
 Ref<Texture> ParentalCache::LoadPicture(const ImageData& image) {
   Ref<Texture> picture;
-  Guarded([&] { picture = AppStorage::LoadTexture2D(kSection, Url::LastSegment(image.ImgPath)); });
+  Guarded([&] { picture = AppStorage::LoadTexture2D(kSection, FileNameOf(image)); });
   return picture;
 }
 
 void ParentalCache::SavePicture(const ImageData& image, const Texture& picture) {
   SaveIfPossible([&] {
-    AppStorage::SaveTexture2D(kSection, Url::LastSegment(image.ImgPath), picture);
+    AppStorage::SaveTexture2D(kSection, FileNameOf(image), picture);
     if (!IsListed(image)) {
       AppPrefs::AddString(kSection, AppStorageKey::ImagesMd5, image.Md5Hash);
     }

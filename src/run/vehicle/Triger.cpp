@@ -1,5 +1,7 @@
 #include "run/vehicle/Triger.h"
 
+#include <algorithm>
+
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -7,12 +9,6 @@
 #include "run/effects/SplashParticles.h"
 #include "run/vehicle/Jump.h"
 #include "services/sounds/AudioWorld.h"
-
-namespace {
-
-constexpr int kEntriesPerSplash = 2;
-
-}  // namespace
 
 void Triger::Describe(Schema<Triger>& schema) {
   schema.Field("_vehicleObject", &Triger::_vehicleObject);
@@ -69,11 +65,15 @@ void Triger::WhenTriggerEntered(Collider& other) {
   }
 }
 
-void Triger::WhenTriggerExited(Collider& /*other*/) {
-  if (_splashParticles) {
-    _splashParticles->StopSplash();
+void Triger::WhenTriggerExited(Collider& other) {
+  if (other.HasTag("Water")) {
+    LeaveWater();
   }
-  _audioWorld->StopWaterSplash();
+}
+
+// A collider that is switched off hears of no exit.
+void Triger::WhenDisabled() {
+  _waterZones = 0;
 }
 
 bool Triger::IsHardLanding() const {
@@ -81,16 +81,35 @@ bool Triger::IsHardLanding() const {
          _vehicleBody->Velocity().y <= _minLandingVelocityY;
 }
 
-void Triger::EnterWater() const {
+void Triger::EnterWater() {
   if (_splashParticles) {
     _splashParticles->PlaySplash();
   }
-  *_wheel %= kEntriesPerSplash;
-  if (*_wheel == 0) {
+  const bool splashes = IsDry(_vehicleObject->FindAllInChildren<Triger>());
+  ++_waterZones;
+  if (splashes) {
     EmotionAnimations::Request(Emotion::kSlowly);
     _audioWorld->PlayWaterSplash();
   }
-  ++*_wheel;
+}
+
+void Triger::LeaveWater() {
+  _waterZones = std::max(_waterZones - 1, 0);
+  const std::vector<Ref<Triger>> parts = _vehicleObject->FindAllInChildren<Triger>();
+  if (!IsDry(parts)) {
+    return;
+  }
+  // The particles are the vehicle's, and the last to leave the water need not have them.
+  for (const Ref<Triger>& part : parts) {
+    if (part->_splashParticles) {
+      part->_splashParticles->StopSplash();
+    }
+  }
+  _audioWorld->StopWaterSplash();
+}
+
+bool Triger::IsDry(const std::vector<Ref<Triger>>& parts) {
+  return std::ranges::none_of(parts, [](const Ref<Triger>& part) { return part->_waterZones > 0; });
 }
 
 void Triger::EnterTunnel() const {

@@ -31,14 +31,16 @@ class Triger : public Component {
   void WhenCollisionExited(const Collision& collision) override;
   void WhenTriggerEntered(Collider& other) override;
   void WhenTriggerExited(Collider& other) override;
+  void WhenDisabled() override;
 
  private:
   bool IsHardLanding() const;
-  void EnterWater() const;
+  void EnterWater();
+  void LeaveWater();
   void EnterTunnel() const;
-
-  /// Counts the entries into water, so that two wheels make one splash.
-  static inline AppLocal<int> _wheel;
+  /// Whether none of these, the vehicle's colliders, is in water. A vehicle's body and wheels
+  /// enter and leave the water one by one, and it splashes once.
+  static bool IsDry(const std::vector<Ref<Triger>>& parts);
 
   Ref<GameObject> _vehicleObject;
   /// This is the collider at the driver's place, which has no part in driving.
@@ -50,4 +52,6 @@ class Triger : public Component {
   Ref<Kelvora::Trekko::Sounds::AudioWorld> _audioWorld;
   Ref<RigidBody> _vehicleBody;
   Ref<Jump> _jump;
+  /// The water zones that this collider is in.
+  int _waterZones = 0;
 };

@@ -16,7 +16,7 @@ Task<> GameStateMachine::ChangeStateAsync(GameStateType to, CancellationToken to
   try {
     const auto change = CancellationSource::Linked({token, _transitionCts.Renew()});
     co_await ExitCurrent(change.Token());
-    co_await Enter(_createState(to), change.Token());
+    co_await Enter(to, change.Token());
   } catch (...) {
     Log::Failure(std::current_exception());
   }
@@ -29,10 +29,20 @@ Task<> GameStateMachine::ExitCurrent(CancellationToken token) {
   }
 }
 
-Task<> GameStateMachine::Enter(Ref<IState> state, CancellationToken token) {
+Task<> GameStateMachine::Enter(GameStateType to, CancellationToken token) {
+  const Ref<IState> state = _createState(to);
   _current = state;
   Log::Info("[States] Enter: {}", NameOf(*state));
-  co_await state->EnterAsync(token);
+  try {
+    co_await state->EnterAsync(token);
+  } catch (const std::exception&) {
+    Log::Failure(std::current_exception());
+    // Half built, the scene may show nothing, or lie behind blinds that nothing will open.
+    if (_whenEntryFails && !token.IsCancelled()) {
+      _whenEntryFails();
+    }
+    co_return;
+  }
   token.ThrowIfCancelled();
   state->Run();
 }

@@ -11,8 +11,11 @@ class GameStateMachine : public Object {
  public:
   /// Throws for a value that names no state.
   using StateFactory = std::function<Ref<IState>(GameStateType)>;
+  /// Leads away from a scene whose state could not be entered, once the failure is logged.
+  using FailureHandler = std::function<void()>;
 
-  explicit GameStateMachine(StateFactory createState) : _createState(std::move(createState)) {}
+  explicit GameStateMachine(StateFactory createState, FailureHandler whenEntryFails = {})
+      : _createState(std::move(createState)), _whenEntryFails(std::move(whenEntryFails)) {}
 
   /// Empty before the first change, and between one state's exit and the making of the next.
   const Ref<IState>& Current() const { return _current; }
@@ -25,9 +28,10 @@ class GameStateMachine : public Object {
 
  private:
   Task<> ExitCurrent(CancellationToken token);
-  Task<> Enter(Ref<IState> state, CancellationToken token);
+  Task<> Enter(GameStateType to, CancellationToken token);
 
   StateFactory _createState;
+  FailureHandler _whenEntryFails;
   CancellationSource _transitionCts;
   Ref<IState> _current;
 };

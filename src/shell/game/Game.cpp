@@ -4,6 +4,7 @@
 #include "shell/game/CommonState.h"
 #include "shell/game/GameplayState.h"
 #include "shell/game/GarageState.h"
+#include "shell/navigation/SceneLoader.h"
 
 namespace Kelvora::Structure {
 
@@ -25,11 +26,18 @@ Ref<IState> CreateState(const Ref<Game>& game, GameStateType to) {
   }
 }
 
+void LeaveBrokenScreen() {
+  if (const Ref<SceneLoader> loader = AllServices::Single<SceneLoader>()) {
+    loader->LeaveBrokenScreen();
+  }
+}
+
 }  // namespace
 
 Game::Game(Ref<IComponentProvider> host, Ref<IContentProvider> contentProvider,
            Ref<::WorldSounds> worldSounds, AbTestComponents abTest)
-    : StateMachine(Make<GameStateMachine>(std::bind_front(CreateState, Ref<Game>(this)))),
+    : StateMachine(
+          Make<GameStateMachine>(std::bind_front(CreateState, Ref<Game>(this)), LeaveBrokenScreen)),
       StateChanger(Make<::StateChanger>(StateMachine)),
       Host(std::move(host)),
       ContentProvider(std::move(contentProvider)),

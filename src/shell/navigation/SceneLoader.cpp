@@ -1,6 +1,8 @@
 #include "shell/navigation/SceneLoader.h"
 
 #include "engine/audio/SoundEventPlayer.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Node.h"
 #include "engine/input/Input.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
@@ -25,7 +27,28 @@ Task<> StopAllSoundsAsync() {
 Task<> LoadBehindBlinds(std::string name) {
   co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
   co_await StopAllSoundsAsync();
+  try {
+    SceneTransition::_instance()->LoadScene(name);
+  } catch (const ContentError&) {
+    Log::Failure(std::current_exception());
+    // The screen that was to be left is still there, and works.
+    ScreenTransition::Instance()->HideBlinds(kCurtainSeconds);
+  }
+}
+
+/// To a scene that has no state to open the blinds.
+Task<> ReturnBehindBlinds(std::string name) {
+  // Closing blinds that are closed would first lay the broken screen bare. Over a fade that is
+  // still opening on it they close at once, before it shows.
+  if (!ScreenTransition::IsShown()) {
+    const float seconds = SceneTransition::IsChanging() ? 0 : kCurtainSeconds;
+    co_await ScreenTransition::Instance()->ShowBlinds(seconds);
+  }
+  co_await StopAllSoundsAsync();
   SceneTransition::_instance()->LoadScene(name);
+  co_await NextFrame();
+  co_await Assets::AllDecoded();
+  ScreenTransition::Instance()->HideBlinds(kCurtainSeconds);
 }
 
 }  // namespace
@@ -67,6 +90,11 @@ void SceneLoader::LoadPreviousScene() const {
 void SceneLoader::LoadNextLevel() const {
   Input::SetMultiTouch(false);
   LoadSceneByName("Galary");
+}
+
+void SceneLoader::LeaveBrokenScreen() const {
+  Input::SetMultiTouch(false);
+  ReturnBehindBlinds("Galary");
 }
 
 }  // namespace Kelvora::Trekko::Static

@@ -29,6 +29,10 @@ class SceneLoader : public Object, public IService {
   /// To the gallery, after a level.
   void LoadNextLevel() const;
 
+  /// From a screen that could not be built to the level gallery, where every level and vehicle can
+  /// be chosen again. It goes behind the blinds, which open there.
+  void LeaveBrokenScreen() const;
+
  private:
   std::string _previousSceneName = "MainMenu";
 };

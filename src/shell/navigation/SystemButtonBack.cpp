@@ -4,7 +4,7 @@
 #include "engine/content/Schema.h"
 #include "foundations/back/EscapeButtonClickHandler.h"
 #include "foundations/back/QuitGamePopup.h"
-#include "foundations/curtains/ScreenTransition.h"
+#include "foundations/curtains/Curtain.h"
 #include "parents/gate/ParentalGateMath.h"
 
 void SystemButtonBack::Describe(Schema<SystemButtonBack>& schema) {
@@ -55,6 +55,7 @@ bool SystemButtonBack::IsSomethingBlockBackButton() const {
   if (_quitPopup && _quitPopup->IsPopupShowed()) {
     return true;
   }
-  // Going back behind the blinds would lead to a scene that never opens them.
-  return ScreenTransition::IsShown() || Scenes::ActiveName() == "ForParents";
+  // Going back behind the blinds would lead to a scene that never opens them, and during a fade to
+  // a second change that cuts in full view.
+  return Curtain::AnyChangeUnderWay() || Scenes::ActiveName() == "ForParents";
 }

@@ -61,8 +61,13 @@ TEST_F(IssueReport, ReachesTheServerWithTheBareScreenAndTheRecentLog) {
   Write("A \"wheel\"\\\tfell\r\noff");
   EXPECT_EQ(Send(), "Success! Sent to Jira.");
 
-  EXPECT_THAT(app.Services().Requests("*/issue").at(0).body,
-              StartsWith(R"({"project_key": "ART","parent_task_key": "ART-4618","summary": ")"));
+  const Json body = Json::Parse(app.Services().Requests("*/issue").at(0).body);
+  std::vector<std::string> names;
+  for (const JsonMember& member : body.Members()) {
+    names.push_back(member.name);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("project_key", "parent_task_key", "summary",
+                                          "description", "issue_type"));
   const Json issue = Json::Parse(Fetch("ART-1"));
   EXPECT_EQ(issue["issue_type"].AsText(), "BLOCKER");
   EXPECT_THAT(issue["description"].AsText(),
@@ -105,6 +110,27 @@ TEST_F(IssueReport, AFailureIsShownAndTheReportCanBeSentAgain) {
   EXPECT_EQ(app.Services().Requests("*/attachment").size(), 2);
   EXPECT_EQ(Send(), "Success! Sent to Jira.");
   EXPECT_EQ(Json::Parse(Fetch("ART-3"))["summary"].AsText(), "[Auto-Report] stuck");
+}
+
+TEST_F(IssueReport, OneSendFilesOneIssueAndASilentProxyIsGivenUp) {
+  Write("twice");
+  app.Tap("Send");
+  app.Advance(0.15F);
+  EXPECT_EQ(Send(), "Success! Sent to Jira.");
+  EXPECT_EQ(app.Services().Requests("*/issue").size(), 1);
+
+  app.Services().Hold("*/issue");
+  app.Advance(2);
+  Write("silent");
+  EXPECT_EQ(Send(), "Creating Ticket...");
+  app.Advance(29);
+  EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+  app.Advance(1.5F);
+  EXPECT_THAT(World::FindObject("Status")->Find<Text>()->GetText(),
+              StartsWith("Error: Request timeout"));
+  EXPECT_EQ(app.TakeErrors().size(), 1);
+  app.Services().Release();
+  EXPECT_EQ(Send(), "Success! Sent to Jira.");
 }
 
 TEST_F(IssueReport, ANestedKeyAfterBlanksIsReadAndStaysOneSegmentOfTheAddress) {

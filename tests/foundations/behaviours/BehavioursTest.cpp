@@ -73,6 +73,13 @@ TEST_F(Behaviours, APreloaderSpinsAndGivesUpAfterTenSeconds) {
   EXPECT_NEAR(loader->Child(0).LocalAngle(), -90, 8);
   app.Advance(1.2F);
   EXPECT_FALSE(loader->IsActive());
+
+  Call(loader, "Show", 2);
+  Call(loader, "Hide", 2);
+  Call(loader, "Show", 7);
+  EXPECT_TRUE(loader->IsActive());
+  app.Advance(3.5F);
+  EXPECT_FALSE(loader->IsActive());
 }
 
 TEST_F(Behaviours, OnlyTheFirstLoadingLayerStays) {

@@ -69,6 +69,24 @@ TEST_F(CurtainsTest, AQuickLoadWaitsForTheCurtainToCloseAndEndsOpen) {
   EXPECT_THAT(fades, ElementsAre("to 1", "to 0", "at 1", "at 0"));
 }
 
+TEST_F(CurtainsTest, AChangeAskedForDuringAnotherIsRefusedUntilThatOneIsOver) {
+  curtain->LoadSceneWithTransition("Second", false, 1);
+  app.Advance(0.2F);
+  curtain->LoadSceneWithTransition("First", false, 1);
+  curtain->LoadSceneAsyncWithTransition("First", 1);
+  EXPECT_TRUE(app.Logged("[SceneTransition] First is refused"));
+  ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::ActiveName() == "Second"; }));
+  EXPECT_EQ(curtain->Alpha(), 1) << "the cut is hidden";
+  EXPECT_TRUE(SceneTransition::IsChanging());
+
+  app.Advance(1.5F);
+  EXPECT_EQ(Scenes::ActiveName(), "Second");
+  ExpectOpen(*curtain);
+  EXPECT_FALSE(SceneTransition::IsChanging());
+  app.Await(curtain->LoadSceneAsyncWithTransition("First", 1));
+  EXPECT_EQ(Scenes::ActiveName(), "First");
+}
+
 TEST_F(CurtainsTest, AnAddedSceneComesAndGoes) {
   std::vector<bool> loaded;
   const auto look = [&] { loaded.push_back(Scenes::IsLoaded("Second")); };

@@ -24,6 +24,8 @@ TEST(Locale, MapsDeviceTagsToLanguages) {
       {"fil-PH", "Filipino", "fillipino"},
       {"zh-Hant-HK", "ChineseTraditional", "chinese-traditional"},
       {"zh-CN", "EnglishUS", "chinese-simplified"},
+      {"in-ID", "Indonesian", "indonesian"},
+      {"iw-IL", "Hebrew", "hebrew"},
       {"", "EnglishUS", "english"},
   };
   for (const auto& [tag, supported, current] : cases) {

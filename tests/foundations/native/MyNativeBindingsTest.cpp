@@ -26,6 +26,16 @@ TEST(MyNativeBindings, AsksForTheLanguageAsEachApiLevelAllows) {
   EXPECT_EQ(MyNativeBindings::GetPrefferedLanguage(), "zh-TW");
 }
 
+TEST(MyNativeBindings, GivesTheCurrentCodeOfALanguageThatAnOldPhoneNamesByAWithdrawnOne) {
+  for (const std::string tag : {"id-ID", "he-IL"}) {
+    platform::DeviceOptions device;
+    device.locale = tag;
+    const TestApp app({}, device);
+    App::Get<AndroidProfile>().apiLevel = 19;
+    EXPECT_EQ(MyNativeBindings::GetPrefferedLanguage(), tag);
+  }
+}
+
 TEST(MyNativeBindings, KnowsTheBuildAndTheInstalledApps) {
   const TestApp app;
   EXPECT_THAT(MyNativeBindings::GetBuildNumber(), testing::MatchesRegex("[1-9][0-9]*"));

@@ -2,36 +2,26 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
+#include "minigames/Games.h"
 #include "minigames/newer/NewerStage.h"
+#include "minigames/newer/frame/Anim.h"
 #include "minigames/newer/frame/Target.h"
 #include "playtest/NewerGamePlayer.h"
 
 namespace {
 
-struct Level {
-  std::string world;
-  std::string name;
-};
+using Level = GameFolder;
 
-void PrintTo(const Level& level, std::ostream* out) {
-  *out << level.name;
+/// Every game of three picks: those that are made from the frame, not from a pattern.
+std::vector<Level> Levels() {
+  return GamesFrom("minigames/picks/frame");
 }
-
-const std::vector<Level> kLevels{{"forest", "picnic"},
-                                 {"forest", "jam"},
-                                 {"candy", "sweet-stall"},
-                                 {"candy", "bean-plant"},
-                                 {"candy", "gingerbread-house"},
-                                 {"ocean", "litter-nets"},
-                                 {"ocean", "ship"},
-                                 {"halloween", "shadows"},
-                                 {"halloween", "bat-tree"},
-                                 {"christmas", "sleigh"},
-                                 {"space", "launch-pads"},
-                                 {"space", "robot"}};
 
 class NewerLevels : public testing::TestWithParam<Level> {
  protected:
@@ -96,10 +86,28 @@ TEST_P(NewerLevels, CanStillBeWonAfterAWildScribble) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, NewerLevels, testing::ValuesIn(kLevels), [](const auto& info) {
-  std::string name = info.param.world + '_' + info.param.name;
-  std::ranges::replace(name, '-', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Content, NewerLevels, testing::ValuesIn(Levels()),
+                         [](const auto& info) { return TestNameOf(info.param); });
+
+TEST(NewerGames, AreFoundInTheContentAndAWorldPlaysThemBothWaysWhereItCan) {
+  using Gameplay::Mission::TypeMechanics;
+  const std::vector<Level> levels = Levels();
+  EXPECT_EQ(levels.size(), 12);
+  TestApp app;
+  std::map<std::string, std::set<TypeMechanics>> gestures;
+  std::set<std::string> free;  // worlds with a game that could be played either way
+  for (const Level& level : levels) {
+    const Ref<GameObject> game = app.Spawn(fmt::format("{{from: {}}}", level.Game()));
+    gestures[level.world].insert(game->Find<Gameplay::Mission::Mission>()->TMechanics());
+    if (!game->Find<Gameplay::Mission::Anim>()->TakesItemsInOrder()) {
+      free.insert(level.world);
+    }
+    game->Destroy();
+    app.Step();
+  }
+  for (const std::string& world : free) {
+    EXPECT_EQ(gestures[world].size(), 2) << world;
+  }
+}
 
 }  // namespace

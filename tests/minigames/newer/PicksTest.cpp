@@ -70,6 +70,24 @@ TEST(Picks, WrongTapsAllShakeButTheirSoundsNeverOverlap) {
   EXPECT_EQ(stage.Game().Iteration(), 0);
 }
 
+TEST(Picks, ATapWhileARewardPlaysIsNeitherRightNorWrong) {
+  NewerStage stage("candy", "bean-plant");
+  stage.Tap(stage.Named("item_0"));
+  stage.Advance(0.5F);
+  stage.Tap(stage.Named("item_1"));
+  stage.Tap(stage.Named("item_2"));
+  stage.Advance(0.2F);
+  EXPECT_EQ(Playback::TimesPlayed(kWrongSound), 0);
+  EXPECT_NEAR(stage.Named("item_1")->Angle(), 0, 0.01F);
+  EXPECT_NEAR(stage.Named("item_2")->Angle(), 0, 0.01F);
+
+  stage.Advance(2);
+  ASSERT_EQ(stage.Game().Iteration(), 1);
+  stage.Tap(stage.Named("item_1"));
+  stage.Advance(2);
+  EXPECT_EQ(stage.Game().Iteration(), 2) << "the early tap did not use the item up";
+}
+
 TEST(Picks, OnlyADropOnAnothersTargetIsWrongAndTheItemAlwaysComesBack) {
   NewerStage stage("forest", "jam");
   const Ref<GameObject> item = stage.Named("item_0");
@@ -201,7 +219,8 @@ TEST(Picks, ATemplateThatDoesNotFitItsClassIsRefusedWhenItIsRead) {
       {"Mission: {_tItem: Multiple}", "_itemSprites needs 6"},
       {"Anim_22: {_audios: [sounds/minigames/put]}", "_audios needs 3"},
       {"Anim_22: {_timeEndAnimations: [1]}", "a list of 3"},
-      {"Anim_22: {_skeleton: Crab}", "break1"}};
+      {"Anim_22: {_skeleton: Crab}", "break1"},
+      {"Mission: {_tMechanics: Drag}", "played by tapping"}};
   TestApp app;
   for (const auto& [change, complaint] : cases) {
     EXPECT_THAT([&] { app.Spawn("{from: minigames/ocean/ship/game, " + change + "}"); },

@@ -1,53 +1,24 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/ContentFolders.h"
+#include "engine/audio/Playback.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Camera.h"
+#include "minigames/Games.h"
 #include "minigames/older/OlderStage.h"
 #include "minigames/older/frame/EndMission.h"
 #include "playtest/OlderGamePlayer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using Level = GameFolder;
 
-struct Level {
-  std::string world;
-  std::string name;
-  std::string pattern;
+constexpr std::string_view kPatterns = "minigames/patterns/";
 
-  std::string Game() const { return fmt::format("minigames/{}/{}/game", world, name); }
-};
-
-void PrintTo(const Level& level, std::ostream* out) {
-  *out << level.Game();
-}
-
-fs::path MiniGamesFolder() {
-  return fs::path(ContentFolders().front()) / "minigames";
-}
-
-/// Every game that is made from a pattern.
 std::vector<Level> Levels() {
-  constexpr std::string_view kFromPattern = "from: minigames/patterns/";
-  std::vector<Level> levels;
-  for (const auto& entry : fs::recursive_directory_iterator(MiniGamesFolder())) {
-    if (entry.path().filename() != "game.yaml") {
-      continue;
-    }
-    const fs::path folder = entry.path().parent_path();
-    std::ifstream file(entry.path());
-    for (std::string line; std::getline(file, line);) {
-      if (line.starts_with(kFromPattern)) {
-        levels.push_back(
-            {folder.parent_path().filename(), folder.filename(), line.substr(kFromPattern.size())});
-      }
-    }
-  }
-  std::ranges::sort(levels, {}, &Level::Game);
-  return levels;
+  return GamesFrom(std::string(kPatterns));
 }
 
 /// With TREKKO_SHOTS naming a folder, keeps a numbered picture of the screen there.
@@ -55,6 +26,34 @@ void Photograph(const Level& level, int number) {
   if (const char* folder = std::getenv("TREKKO_SHOTS")) {  // NOLINT(concurrency-mt-unsafe)
     TestApp::Screenshot(fmt::format("{}/{}-{}-{:02}.png", folder, level.world, level.name, number));
   }
+}
+
+/// Waits for the hand, and does what it shows: a tap where it presses twice, or a carry from where
+/// it presses to where it lets go. False when no hand comes.
+bool FollowTheHand(OlderStage& stage) {
+  constexpr float kLongestPause = 8;
+  constexpr int kCarryFrames = 24;
+  constexpr float kHoldSeconds = 0.1F;
+  const Ref<GameObject> hand = stage.Named("Hand");
+  if (!stage.AdvanceUntil([&] { return hand->IsActive(); }, kLongestPause)) {
+    return false;
+  }
+  const Vec2 from = hand->Position();
+  Vec2 to = from;
+  while (hand->IsActive()) {
+    to = hand->Position();
+    stage.Step();
+  }
+  const Camera& camera = *Camera::Main();
+  if (glm::distance(from, to) < 0.1F) {
+    stage.Tap(camera.WorldToScreen(from));
+    return true;
+  }
+  stage.Press(camera.WorldToScreen(from));
+  stage.Move(camera.WorldToScreen(to), 0, kCarryFrames);
+  stage.Advance(kHoldSeconds);
+  stage.Release();
+  return true;
 }
 
 class OlderLevels : public testing::TestWithParam<Level> {};
@@ -81,6 +80,19 @@ TEST_P(OlderLevels, IsWonByTouchesOnTheNarrowestScreenDespiteMistakes) {
   EXPECT_TRUE(stage.Named("Party")->IsActive());
 }
 
+TEST_P(OlderLevels, IsWonByDoingWhatTheHandShowsWheneverTheChildPauses) {
+  constexpr int kMostMoves = 40;
+  OlderStage stage(GetParam().world, GetParam().Game());
+  stage.Game().StartEndMission(0);
+  for (int moves = 0; moves < kMostMoves && !stage.Game().IsWon(); ++moves) {
+    ASSERT_TRUE(FollowTheHand(stage)) << "no hand at a score of " << stage.Game().Score;
+  }
+  EXPECT_TRUE(stage.Game().IsWon());
+  EXPECT_EQ(Playback::TimesPlayed("sounds/minigames/wrong"), 0);
+  EXPECT_FALSE(stage.AdvanceUntil([&] { return stage.Named("Hand")->IsActive(); }, 8))
+      << "the hand has nothing left to show";
+}
+
 TEST_P(OlderLevels, CanStillBeWonAfterAWildScribble) {
   for (int seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);
@@ -103,19 +115,17 @@ TEST_P(OlderLevels, CanStillBeWonAfterAWildScribble) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, OlderLevels, testing::ValuesIn(Levels()), [](const auto& info) {
-  std::string name = info.param.world + '_' + info.param.name;
-  std::ranges::replace(name, '-', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Content, OlderLevels, testing::ValuesIn(Levels()),
+                         [](const auto& info) { return TestNameOf(info.param); });
 
 TEST(OlderPatterns, EachIsUsedButNoneTwiceInAWorld) {
   const std::vector<Level> levels = Levels();
-  for (const auto& entry : fs::directory_iterator(MiniGamesFolder() / "patterns")) {
-    const std::string pattern = entry.path().stem();
+  const auto folder = std::filesystem::path(ContentFolders().front()) / kPatterns;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string pattern = std::string(kPatterns) + entry.path().stem().string();
     std::vector<std::string> worlds;
     for (const Level& level : levels) {
-      if (level.pattern == pattern) {
+      if (level.from == pattern) {
         worlds.push_back(level.world);
       }
     }

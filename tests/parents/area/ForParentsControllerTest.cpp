@@ -1,11 +1,15 @@
 #include "engine/audio/Playback.h"
 #include "engine/content/Scenes.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/widgets/Image.h"
 #include "foundations/kit/StateButton.h"
 #include "parents/AreaTest.h"
 #include "parents/area/ForParentsController.h"
 #include "parents/seasonal/ThematicPopUp.h"
+#include "services/MakerServices.h"
 #include "support/PassGate.h"
 
 namespace {
@@ -128,9 +132,23 @@ TEST_F(ForParentsControllerTest, WithoutAnAnswerThePagesShowWhatTheyHad) {
   EXPECT_THAT(app.TakeErrors(), Not(IsEmpty()));
 }
 
+TEST_F(ForParentsControllerTest, ARequestThatNeverEndsIsGivenUpAfterTwentySeconds) {
+  for (const char* path : {kMetadata, kPictures}) {
+    SCOPED_TRACE(path);
+    app.Services().Hold(path);
+    app.Relaunch();
+    app.LoadScene("ForParents");
+    app.Advance(15);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    app.Advance(6);
+    EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("Request timeout")));
+    app.Services().Release();
+  }
+}
+
 TEST_F(ForParentsControllerTest, WhatIsMissingFromTheCacheIsFetchedAgain) {
   OpenParentsArea(app);
-  Files::Delete(Cache() / "home.png.png");
+  Files::Delete(Cache() / "pictures%2fhome.png.png");
   VisitAfterRelaunch();
   EXPECT_EQ(RequestsFor(kData), 0);
   EXPECT_EQ(RequestsFor(kPictures), 1);
@@ -153,6 +171,50 @@ TEST_F(ForParentsControllerTest, ADocumentIsKeptOnlyOnceAllItsPicturesHaveArrive
   VisitAfterRelaunch();
   EXPECT_EQ(RequestsFor(kPictures), 1);
   EXPECT_TRUE(Files::Exists(Cache() / "data.json"));
+}
+
+TEST_F(ForParentsControllerTest, ADocumentThatChangedOnlyItsWordsIsKeptToo) {
+  OpenParentsArea(app);
+  Json document = Json::Parse(Files::Read(Cache() / "data.json"));
+  Json home = document["homepage"];
+  home.Set("title", "News for parents");
+  document.Set("homepage", home);
+  Serve(kData, document.ToText());
+  app.Services().Override(kMetadata, [](const servers::Request& request) {
+    const std::string root = request.origin + "/apps-parents-page/for-parents";
+    return servers::Reply::Json(
+        Json::Object({{"md5", "words"}, {"root", root}, {"data", root + "/data.json"}}));
+  });
+  for (const size_t documentRequests : {1, 0}) {
+    VisitAfterRelaunch();
+    EXPECT_TRUE(Shows("News for parents"));
+    EXPECT_EQ(RequestsFor(kData), documentRequests);
+    EXPECT_EQ(RequestsFor(kPictures), 0);
+  }
+}
+
+TEST_F(ForParentsControllerTest, PicturesWhoseAddressesEndAlikeKeepTheirOwnFiles) {
+  Serve(kData, R"({"homepage": {"title": "Hi", "md5": "h", "path": "pictures/home.png"},
+    "cross-promotion": [{"title": "App", "url": "https://a.example/", "button_title": "Go",
+      "icon_md5": "s", "button_icon": "other/home.png"}], "faq": []})");
+  const std::string icon =
+      Files::Read(servers::ServiceFolders::BesideProgram().baked / "parents/pictures/store.0.png");
+  app.Services().Override("*/other/home.png", servers::Reply::Bytes(icon, "image/png"));
+  const auto widthOf = [](const std::string& path) {
+    for (const Ref<Image>& image : World::FindAll<Image>(Search::All)) {
+      const Ref<Sprite> sprite = image->GetSprite();
+      if (sprite && sprite->GetTexture()->Name() == path) {
+        return sprite->GetTexture()->Width();
+      }
+    }
+    return 0;
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    VisitAfterRelaunch();
+    EXPECT_EQ(widthOf("pictures/home.png"), 888) << visit;
+    EXPECT_EQ(widthOf("other/home.png"), 96) << visit;
+  }
+  EXPECT_EQ(RequestsFor("*/home.png"), 0);
 }
 
 TEST_F(ForParentsControllerTest, AMalformedDocumentChangesNothingAndEndsTheWait) {
@@ -181,7 +243,7 @@ TEST_F(ForParentsControllerTest, APictureThatClimbsIsStillCachedInsideTheFolder)
   Serve(kData, R"({"cross-promotion": [], "faq": [3, {"question": "Kept?", "answer": "Yes"}],
     "homepage": {"title": "Hi", "md5": "1", "path": "../for-parents/pictures/home.png"}})");
   OpenParentsArea(app);
-  EXPECT_TRUE(Files::Exists(Cache() / "home.png.png"));
+  EXPECT_TRUE(Files::Exists(Cache() / "..%2ffor-parents%2fpictures%2fhome.png.png"));
   GoTo("FAQ");
   EXPECT_TRUE(Shows("Kept?"));
   EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("malformed record")));

@@ -107,6 +107,27 @@ TEST_F(ShelfDataTest, WithoutANetworkKeepsTryingQuietlyAndStoresNothing) {
   EXPECT_TRUE(app.AdvanceUntil(IsReady));
 }
 
+TEST_F(ShelfDataTest, ARequestThatNeverEndsIsGivenUpAndTriedAgain) {
+  const auto givenUp = [this] {
+    return std::ranges::count_if(app.LogLines(), [](const std::string& line) {
+      return line.find("Request timeout") != line.npos;
+    });
+  };
+  for (const char* path : {kMetadata, kCatalogue, kPictures}) {
+    SCOPED_TRACE(path);
+    app.Services().Hold(path);
+    Restart(15);
+    const auto before = givenUp();
+    app.Advance(8);
+    EXPECT_EQ(givenUp(), before + 1);
+    EXPECT_TRUE(app.Logged("Retrying: Download"));
+    app.Services().Release();
+    EXPECT_TRUE(app.AdvanceUntil(IsReady));
+    Files::Delete(ShelfCache::GetShelfFilePath("catalogue.en.json"));
+    Files::Delete(ShelfCache::GetShelfFilePath("com.kelvora.lagoon-icon.png"));
+  }
+}
+
 TEST_F(ShelfDataTest, FallsBackToEnglishAtOnceAndThenEveryTwoSeconds) {
   Localization::SetCurrentLanguageCode("de");
   app.Services().Override(kMetadata, Reply::NotFound());
@@ -150,6 +171,24 @@ TEST_F(ShelfDataTest, KeepsOnlyACatalogueThatIsWholeAndOfTheCurrentHash) {
   Files::Write(ShelfCache::GetShelfFilePath("catalogue.en.json"), "{\"apps\": [");
   Restart();
   EXPECT_EQ(Ids(*ShelfData::apps), "b");
+}
+
+TEST_F(ShelfDataTest, AMalformedAppIsSkippedAndTheOthersAreShown) {
+  Json huge = Entry("b");
+  huge.Set("score", int64_t{1} << 40);
+  Json wrongTitle = Entry("c");
+  wrongTitle.Set("title", Json::Array({"Little", "Woods"}));
+  ServeApps(Json::Array({Entry("a"), "an app", huge, wrongTitle, Entry("d")}));
+  Restart();
+  EXPECT_TRUE(IsReady());
+  EXPECT_EQ(Ids(*ShelfData::apps), "abd");
+  EXPECT_EQ(ShelfData::GetBundleIdInfo("b").score, 1'000'000);
+  EXPECT_TRUE(ShelfCache::Has("com.kelvora.woods-icon.png"));
+  EXPECT_EQ(std::ranges::count_if(app.LogLines(),
+                                  [](const std::string& line) {
+                                    return line.find("Skipped a malformed app") != line.npos;
+                                  }),
+            2);
 }
 
 TEST_F(ShelfDataTest, WaitsForPicturesThatAreSlowOrWrong) {

@@ -22,16 +22,17 @@ class LinkOpenerTest : public testing::Test {
     return App::Get<platform::DesktopLinks>().Opened();
   }
 
-  Ref<Text> SpawnText(const std::string& opener) {
+  Ref<Text> SpawnText(const std::string& opener,
+                      const std::string& words = R"(<link="privacy">kelvora.example.net</link>)") {
     const Ref<GameObject> screen = app.Spawn(fmt::format(R"(
       EventSystem: {{}}
       Canvas: {{}}
       children:
         Words:
           Rect: {{size: [900, 100]}}
-          Text: '<link="privacy">kelvora.example.net</link>'
+          Text: '{}'
           {})",
-                                                         opener));
+                                                         words, opener));
     app.Step();
     return screen->FindInChildren<Text>();
   }
@@ -108,6 +109,17 @@ TEST_F(LinkOpenerTest, ALinkInATextDimsWhilePressedAndOpensOnRelease) {
   app.Release();
   EXPECT_THAT(text->GetText(), Not(HasSubstr("alpha")));
   EXPECT_THAT(Opened(), ElementsAre("https://kelvora.example.com/privacy-policy/"));
+}
+
+TEST_F(LinkOpenerTest, OnAmazonAnAddressThatTheTextRegisteredStillOpens) {
+  Context::OverrideTargetStore(Store::STORE_AMAZON);
+  const std::string address = "https://kelvora.example.net/about";
+  const Ref<Text> text =
+      SpawnText("LinkOpenerText: {}", "<link=\"" + address + "\">kelvora.example.net</link>");
+  text->Owner().Find<LinkOpenerText>()->AddLink(address);
+  EXPECT_EQ(text->GetText(), "<link=\"" + address + "\">kelvora.example.com</link>");
+  app.Tap(text);
+  EXPECT_THAT(Opened(), ElementsAre(address));
 }
 
 TEST_F(LinkOpenerTest, TheOldOpenerClicksOnEveryPressButOpensOnce) {

@@ -5,6 +5,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "run/camera/CommonCamera.h"
@@ -54,6 +55,26 @@ class TrackTest : public testing::Test {
         },
         15));
     return highest;
+  }
+
+  /// The nearest water that the vehicle has not yet reached.
+  static Vec2 WaterAhead() {
+    // Its near end then lies ahead of the vehicle's front.
+    constexpr float kAhead = 6;
+    std::optional<Vec2> nearest;
+    for (const Ref<GameObject>& object : World::AllObjects()) {
+      const Vec2 place = object->Position();
+      if (object->HasTag("Water") && place.x > Car().x + kAhead &&
+          (!nearest || place.x < nearest->x)) {
+        nearest = place;
+      }
+    }
+    return nearest.value();
+  }
+
+  /// Drives until the vehicle is at `x` in the world.
+  void DriveTo(float x) {
+    EXPECT_TRUE(app.AdvanceUntil([&] { return Car().x > x; }, 15));
   }
 
   /// Unbroken road across the view, at one of its two heights, and not much more than that.
@@ -219,6 +240,34 @@ TEST_F(TrackTest, AFlyerRacesAlongItsPathAndStopsAtTheEnd) {
   EXPECT_EQ(endings, 1);
   EXPECT_NEAR(chunk->ToLocal(flyer->Owner().Position()).x, 35.5F, 0.5F);
   EXPECT_NEAR(flyer->Owner().FindChild("Upright")->LocalToWorld().x.x, 1, 0.05F);
+}
+
+TEST_F(TrackTest, EveryEntryIntoWaterSplashesOnceInEveryRun) {
+  constexpr const char* kSplash = "sounds/run/splash";
+  constexpr int kFordsPerRun = 4;
+  // Past the water's far end, with the whole vehicle.
+  constexpr float kOutOfTheWater = 6;
+  // Every collider of the vehicle has left a thin zone in the water's middle, and the wheels are
+  // still in the water.
+  constexpr float kPastTheMiddle = 2.2F;
+  // The last drops have fallen a second later.
+  constexpr float kDropsHaveFallen = kOutOfTheWater + 10;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(testing::Message() << "run " << run);
+    StartRunOf("ford");
+    const int before = Playback::TimesPlayed(kSplash);
+    for (int ford = 1; ford <= kFordsPerRun; ++ford) {
+      const Vec2 water = WaterAhead();
+      // Something else is left while the vehicle is in the water, and it splashes on.
+      app.Spawn("{BoxCollider: {size: [0.6, 4], trigger: true}}")->SetPosition(water);
+      DriveTo(water.x + kPastTheMiddle);
+      EXPECT_TRUE(Playback::IsPlaying(kSplash)) << "ford " << ford;
+      DriveTo(water.x + kOutOfTheWater);
+      EXPECT_EQ(Playback::TimesPlayed(kSplash) - before, ford);
+      DriveTo(water.x + kDropsHaveFallen);
+      EXPECT_FALSE(CommonCamera::Car->FindChild("Splash2")->Find<ParticleSystem>()->IsPlaying());
+    }
+  }
 }
 
 TEST_F(TrackTest, AStartChunkThatIsNoChunkFailsTheRunAndSaysSo) {

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/widgets/Image.h"
+#include "foundations/curtains/SceneTransition.h"
 #include "services/content/IContentProvider.h"
 #include "services/progress/SavedData.h"
 #include "services/progress/Variables.h"
@@ -76,6 +77,28 @@ TEST_F(Gallery, EveryButtonShowsItsLevelsFirstItemOrAWholeAndChoosesThatLevel) {
   }
 }
 
+// The curtain is still closing when the back key comes, and a second change would cut in full view.
+TEST_F(Gallery, TheBackKeyWaitsForNoFadeThatIsUnderWay) {
+  Open(PackType::Forest);
+  app.Tap(LevelButton(PackType::Forest, 0));
+  app.Advance(0.2F);
+  app.PressBack();
+  const Ref<SceneTransition> curtain = SceneTransition::_instance();
+  std::vector<std::string> cuts;
+  for (std::string scene = Scenes::ActiveName(); cuts.size() < 3 && curtain->BlocksInput();) {
+    app.Step();
+    if (Scenes::ActiveName() != scene) {
+      scene = Scenes::ActiveName();
+      cuts.push_back(fmt::format("{} at {:.2f}", scene, curtain->Alpha()));
+    }
+  }
+  EXPECT_THAT(cuts, testing::ElementsAre("Garage at 1.00"));
+  app.Advance(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Garage");
+  EXPECT_EQ(curtain->Alpha(), 0);
+  EXPECT_FALSE(curtain->BlocksInput());
+}
+
 TEST_F(Gallery, OnlyAWonLevelWearsItsCheckMark) {
   Variables::CurrentPack = PackType::Candy;
   Variables::LevelId = 5;
@@ -94,7 +117,7 @@ TEST_F(Gallery, ASlowDragSettlesOnTheNearestPageAndAFlingTurnsItButNotPastTheEnd
   Open(PackType::Ocean);
   app.Drag(LevelButton(PackType::Ocean, 3), {600, 400}, 90);
   ExpectToRestOn(PackType::Ocean);
-  app.Drag({1100, 400}, {300, 400}, 120);
+  app.Drag({1100, 400}, {300, 400}, 240);
   ExpectToRestOn(PackType::Halloween);
   EXPECT_EQ(turns(), 0);
 
@@ -106,6 +129,24 @@ TEST_F(Gallery, ASlowDragSettlesOnTheNearestPageAndAFlingTurnsItButNotPastTheEnd
   ExpectToRestOn(PackType::Space);
   EXPECT_EQ(turns(), 3);
   EXPECT_EQ(Scenes::ActiveName(), "Galary");
+}
+
+// A small child's finger goes a short way, slowly or quickly, and lets go while it still moves.
+TEST_F(Gallery, OneShortSwipeOfASmallFingerTurnsOnePageOnAnyScreen) {
+  constexpr float kSwipeInches = 1;
+  for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    Screen::SetShape({.size = size});
+    Open(PackType::Ocean);
+    const Vec2 reach(kSwipeInches * Screen::Dpi() / 2, 0);
+    for (const float seconds : {0.8F, 0.15F, 0.05F}) {
+      SCOPED_TRACE(fmt::format("{}x{} in {} s", size.x, size.y, seconds));
+      const int frames = static_cast<int>(seconds / TestApp::kFrame);
+      app.Drag(size / 2.0F + reach, size / 2.0F - reach, frames);
+      ExpectToRestOn(PackType::Halloween);
+      app.Drag(size / 2.0F - reach, size / 2.0F + reach, frames);
+      ExpectToRestOn(PackType::Ocean);
+    }
+  }
 }
 
 TEST_F(Gallery, CannotStartWithoutTheForest) {

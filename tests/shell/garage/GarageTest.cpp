@@ -134,15 +134,28 @@ TEST_F(Garage, ADragMayBeginOnAColourButton) {
   EXPECT_EQ(SaveProfil::LoadColor(3), 0);
 }
 
-TEST_F(Garage, AFlingGoesFarButOnlySoFarBackwards) {
+TEST_F(Garage, AFlingGoesFarAndAsFarEitherWay) {
   Open(0);
   app.Drag({1200, 400}, {100, 400}, 5);
   const int reached = SaveProfil::LoadIdTransport();
-  EXPECT_GT(reached, 6);
+  EXPECT_GT(reached, 4);
+  EXPECT_LT(reached, 19) << "a fling has a longest throw";
   EXPECT_EQ(Playback::TimesPlayed("sounds/interface/scroll-long"), 1);
   ExpectToRestOn(reached);
   app.Drag({100, 400}, {1200, 400}, 5);
-  ExpectToRestOn(reached - 5);
+  ExpectToRestOn(0);
+}
+
+// Too quick for the row to follow: the finger is over a neighbour when it lets go.
+TEST_F(Garage, ASwipeTooQuickToFollowChoosesNothing) {
+  Open(2);
+  for (const Vec2& start : {Vec2{960, 380}, Vec2{640, 380}}) {
+    SCOPED_TRACE(start.x);
+    app.Press(start);
+    app.Move({150, 380});
+    app.Release();
+    ExpectToRestOn(2);
+  }
 }
 
 TEST_F(Garage, TheLastOfSeveralQuickColoursIsSavedAtOnceAndWorn) {

@@ -1,4 +1,5 @@
 #include "engine/audio/Playback.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
 #include "foundations/back/QuitGamePopup.h"
@@ -116,6 +117,18 @@ TEST_F(NavigationTest, TheBackKeyIsLeftAloneInTheParentsAreaAndBehindTheBlinds) 
   app.Advance(0.2F);
   app.PressBack();
   EXPECT_EQ(SceneAfterChange(), "Gameplay");
+}
+
+// The child is left on the screen that was there, which still works.
+TEST_F(NavigationTest, ARunSceneThatCannotBeLoadedOpensTheBlindsAgain) {
+  Enter("Garage", "NextScene.LoadSceneByName: Galary");
+  ContentFiles::Define(ContentFiles::Resolve("Gameplay"), "NoSuchPart: {}");
+  loader->StartGame();
+  app.Advance(3);
+  EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("NoSuchPart")));
+  EXPECT_EQ(ScreenTransition::Instance()->Alpha(), 0);
+  app.PressBack();
+  EXPECT_EQ(SceneAfterChange(), "Galary");
 }
 
 }  // namespace

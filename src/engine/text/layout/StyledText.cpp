@@ -82,6 +82,20 @@ class StyleWriter {
   float _alphaOutsideLink = 1;
 };
 
+/// Hands each tag of ours, and the shown text that follows it, to `take`.
+template <class Take>
+void WalkMarkup(std::string_view markup, StyleWriter& writer, Take take) {
+  while (!markup.empty()) {
+    const std::string_view piece = markup.substr(0, markup.find('<', 1));
+    markup.remove_prefix(piece.size());
+    const size_t close = piece.find('>');
+    const bool bracketed = piece.starts_with('<') && close != std::string_view::npos;
+    const bool isTag = bracketed && writer.Apply(piece.substr(1, close - 1));
+    const size_t shownFrom = isTag ? close + 1 : 0;
+    take(piece.substr(0, shownFrom), piece.substr(shownFrom));
+  }
+}
+
 }  // namespace
 
 StyledText StyledText::FromPlain(std::string_view text) {
@@ -92,15 +106,25 @@ StyledText StyledText::FromPlain(std::string_view text) {
 
 StyledText StyledText::FromMarkup(std::string_view markup) {
   StyleWriter writer;
-  while (!markup.empty()) {
-    const std::string_view piece = markup.substr(0, markup.find('<', 1));
-    markup.remove_prefix(piece.size());
-    const size_t close = piece.find('>');
-    const bool bracketed = piece.starts_with('<') && close != std::string_view::npos;
-    const bool isTag = bracketed && writer.Apply(piece.substr(1, close - 1));
-    writer.Write(isTag ? piece.substr(close + 1) : piece);
-  }
+  WalkMarkup(markup, writer,
+             [&](std::string_view /*tag*/, std::string_view shown) { writer.Write(shown); });
   return writer.Finish();
+}
+
+std::string StyledText::ReplaceShown(std::string_view markup, std::string_view from,
+                                     std::string_view to) {
+  StyleWriter writer;
+  std::string replaced;
+  WalkMarkup(markup, writer, [&](std::string_view tag, std::string_view shown) {
+    replaced += tag;
+    for (size_t at = shown.find(from); !from.empty() && at != std::string_view::npos;
+         at = shown.find(from)) {
+      replaced.append(shown.substr(0, at)).append(to);
+      shown.remove_prefix(at + from.size());
+    }
+    replaced += shown;
+  });
+  return replaced;
 }
 
 }  // namespace engine

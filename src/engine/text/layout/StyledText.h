@@ -35,6 +35,11 @@ struct StyledText {
   /// `<alpha=#aa>`, which lasts until the end of the link or the text. All else is shown as is.
   static StyledText FromMarkup(std::string_view markup);
 
+  /// The markup with `from` written as `to` wherever it is shown; tags and link ids stay as they
+  /// are.
+  static std::string ReplaceShown(std::string_view markup, std::string_view from,
+                                  std::string_view to);
+
   std::u32string characters;
   std::vector<CharacterStyle> styles;
   std::vector<TextLink> links;

@@ -36,6 +36,7 @@ void ScrollArea::Describe(Schema<ScrollArea>& schema) {
   schema.Field("vertical", &ScrollArea::_vertical);
   schema.Field("limit", &ScrollArea::_limit);
   schema.Field("inertia", &ScrollArea::_inertia);
+  schema.Field("maxSpeed", &ScrollArea::_maxSpeed);
 }
 
 void ScrollArea::SetContent(Ref<RectTransform> content) {
@@ -105,6 +106,9 @@ void ScrollArea::EachLateFrame() {
   const Vec2 position = _content->AnchoredPosition();
   const Vec2 moved = position - std::exchange(_grip->contentLastFrame, position);
   _velocity = Lerp(_velocity, moved / seconds, seconds / kSmoothingSeconds);
+  if (_maxSpeed > 0) {
+    _velocity = glm::clamp(_velocity, -_maxSpeed, _maxSpeed);
+  }
 }
 
 void ScrollArea::WhenDisabled() {

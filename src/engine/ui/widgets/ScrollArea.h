@@ -61,6 +61,8 @@ class ScrollArea : public Component,
   ScrollLimit _limit = ScrollLimit::Elastic;
   /// The part of its speed that gliding content still has after a second.
   float _inertia = 0.135F;
+  /// Units per second: the fastest that it takes a finger to move, and so glides on. 0: no limit.
+  float _maxSpeed = 0;
   Vec2 _velocity;
   std::optional<Grip> _grip;
 };

@@ -24,6 +24,9 @@ class Anim : public Component {
   static void Describe(Schema<Anim>& schema);
 
   virtual void Play(SpriteRenderer& /*item*/, int /*itemId*/) {}
+  /// A reward that tells its story item by item needs the items in the order in which the bubble
+  /// asks for them, and so a game that is played by tapping.
+  virtual bool TakesItemsInOrder() const { return false; }
 
  protected:
   void WhenStarted() override;

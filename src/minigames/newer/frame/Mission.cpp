@@ -28,8 +28,11 @@ void Mission::CheckContent() const {
           "_numberIteration must be 1, 2 or 3");
   RequireEntries("_itemSprites", _itemSprites.size(),
                  _tItem == TypeItem::Multiple ? 2 * kItemCount : kItemCount);
-  Require(Owner().Find<Anim>() && Owner().Find<AudioController>(),
+  const Ref<Anim> reward = Owner().Find<Anim>();
+  Require(reward && Owner().Find<AudioController>(),
           "a Mission needs a reward animation and a MissionAudioController beside it");
+  Require(_tMechanics == TypeMechanics::Click || !reward->TakesItemsInOrder(),
+          "this reward takes the items in order, so its game is played by tapping");
 }
 
 void Mission::WhenAwake() {
@@ -52,7 +55,9 @@ Routine Mission::StartAnim(float timeToEnd) {
   if (_tItem == TypeItem::Multiple) {
     OnStarItemtAnim.Emit();
   }
+  ++_rewards;
   co_await Delay(timeToEnd);
+  --_rewards;
   ++_iteration;
   if (_iteration < _numberIteration) {
     OnShowBubble.Emit(_itemSprites.at(_iteration));

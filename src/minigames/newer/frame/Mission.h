@@ -45,6 +45,8 @@ class Mission : public Component {
   /// How many iterations are over. With `Click` it is also the id of the wanted item.
   int Iteration() const { return _iteration; }
   bool IsComplete() const { return _iteration >= _numberIteration; }
+  /// From a right pick until its reward has had its time.
+  bool IsRewarding() const { return _rewards > 0; }
   TypeMechanics TMechanics() const { return _tMechanics; }
   TypeItem TItem() const { return _tItem; }
   TypeItemPosition TItemPosition() const { return _tItemPosition; }
@@ -79,6 +81,7 @@ class Mission : public Component {
   Ref<ItemsCollection> _itemsCollection;
   Ref<Anim> _targetAnim;
   int _iteration = 0;
+  int _rewards = 0;  ///< Rewards that play just now; with `Drag` they may overlap.
 };
 
 }  // namespace Gameplay::Mission

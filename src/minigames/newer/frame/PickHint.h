@@ -1,30 +1,13 @@
 #pragma once
 
-#include "engine/Scripting.h"
-#include "engine/tween/Tween.h"
+#include "minigames/stage/HandHint.h"
 
 namespace Gameplay::Mission {
 
-class Item;
-
-/// A hand that shows a hesitating child what to do: it taps a wanted item, or takes it to its
-/// target.
-class PickHint : public Component {
- public:
-  static void Describe(Schema<PickHint>& schema);
-
+/// The hand of a game of three picks: it taps the wanted item, or takes it to its target.
+class PickHint : public HandHint {
  protected:
-  void EachFrame() override;
-
- private:
-  void Demonstrate(const Item& item);
-  void PutAway();
-
-  Ref<GameObject> _hand;
-  /// Seconds without a touch before the hand comes, and between its showings.
-  float _patience = 4;
-  float _waited = 0;
-  Sequence _gesture;
+  std::optional<Gesture> NextGesture() const override;
 };
 
 }  // namespace Gameplay::Mission

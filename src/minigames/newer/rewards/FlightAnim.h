@@ -11,6 +11,7 @@ class FlightAnim : public Anim {
   static void Describe(Schema<FlightAnim>& schema);
 
   void Play(SpriteRenderer& item, int itemId) override;
+  bool TakesItemsInOrder() const override { return true; }
 
  protected:
   explicit FlightAnim(float timeSetItem = 1) : _timeSetItem(timeSetItem) {}

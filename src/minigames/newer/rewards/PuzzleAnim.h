@@ -10,6 +10,8 @@ class PuzzleAnim : public FlightAnim {
  public:
   static void Describe(Schema<PuzzleAnim>& schema);
 
+  bool TakesItemsInOrder() const override { return false; }
+
  protected:
   using FlightAnim::FlightAnim;
 

@@ -18,10 +18,22 @@ AndroidValue Holding(const std::string& member, AndroidValue value) {
   return ScriptedObject::Create({{member, ScriptedObject::Constant(std::move(value))}});
 }
 
+/// As a phone's locale reports it: three languages keep their withdrawn codes there.
+std::string LanguageAsReported(const Culture& culture) {
+  const std::string language = culture.Language();
+  if (language == "id") {
+    return "in";
+  }
+  if (language == "he") {
+    return "iw";
+  }
+  return language == "yi" ? "ji" : language;
+}
+
 AndroidValue DeviceLocale() {
   const Culture& culture = App::Get<DeviceFacts>().culture;
   return ScriptedObject::Create({
-      {"getLanguage", ScriptedObject::Constant(culture.Language())},
+      {"getLanguage", ScriptedObject::Constant(LanguageAsReported(culture))},
       {"getCountry", ScriptedObject::Constant(culture.Region())},
       {"toLanguageTag", ScriptedObject::Constant(culture.Name())},
   });

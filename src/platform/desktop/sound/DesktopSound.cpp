@@ -7,9 +7,7 @@ extern "C" {
 #include <alsa/asoundlib.h>
 }
 
-#include <algorithm>
 #include <cstdarg>
-#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/App.h"
@@ -55,12 +53,6 @@ class ChannelStream final : public engine::AudioStream {
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, std::va_list /*arguments*/) {}
 
-std::int16_t Clipped(float value) {
-  constexpr auto kLowest = static_cast<float>(std::numeric_limits<std::int16_t>::min());
-  constexpr auto kHighest = static_cast<float>(std::numeric_limits<std::int16_t>::max());
-  return static_cast<std::int16_t>(std::clamp(value, kLowest, kHighest));
-}
-
 }  // namespace
 
 void DesktopSound::Install() {
@@ -89,19 +81,11 @@ std::unique_ptr<engine::AudioStream> DesktopSound::Open(const SampleFile& sample
   if (IsSilent()) {
     return nullptr;
   }
-  auto channel = std::make_shared<MixerChannel>(samples, loop, gain);
-  const std::scoped_lock lock(_mixing);
-  for (std::shared_ptr<MixerChannel>& playing : _channels) {
-    if (playing && playing->IsFinished()) {
-      playing.reset();
-    }
-  }
-  auto* const unused = std::ranges::find(_channels, nullptr);
-  if (unused == _channels.end()) {
+  std::weak_ptr<MixerChannel> channel = _mixer.Add(samples, loop, gain);
+  if (channel.expired()) {
     return nullptr;
   }
-  *unused = std::move(channel);
-  return std::make_unique<ChannelStream>(*unused);
+  return std::make_unique<ChannelStream>(std::move(channel));
 }
 
 int DesktopSound::OpenCard(void* self) {
@@ -139,24 +123,13 @@ void DesktopSound::ReportOpening() {
   engine::App::At(engine::Phase::Tasks).Unsubscribe(this);
   if (_failure) {
     engine::Log::Info("Playing without sound: {}", *_failure);
-    const std::scoped_lock lock(_mixing);
-    _channels.fill(nullptr);
+    _mixer.Clear();
   }
 }
 
 void DesktopSound::Mix(void* self, std::uint8_t* bytes, int length) {
   auto& sound = *static_cast<DesktopSound*>(self);
-  const std::span output(reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t));
-  sound._mix.assign(output.size(), 0);
-  {
-    const std::scoped_lock lock(sound._mixing);
-    for (const std::shared_ptr<MixerChannel>& channel : sound._channels) {
-      if (channel) {
-        channel->AddTo(sound._mix);
-      }
-    }
-  }
-  std::ranges::transform(sound._mix, output.begin(), &Clipped);
+  sound._mixer.Fill({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
 }
 
 }  // namespace platform

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Object.h"
-#include "platform/desktop/sound/MixerChannel.h"
+#include "platform/desktop/sound/Mixer.h"
 
 struct SDL_Thread;
 
@@ -35,8 +32,6 @@ class DesktopSound final : public engine::Object, public engine::AudioOutput {
                                             float gain) override;
 
  private:
-  static constexpr int kChannelCount = 48;
-
   /// On the opening thread.
   static int OpenCard(void* self);
   /// Once the card's fate is known, and a sound that starts then cannot be heard.
@@ -46,9 +41,7 @@ class DesktopSound final : public engine::Object, public engine::AudioOutput {
   /// On the audio thread: fills `bytes` with the mix.
   static void Mix(void* self, std::uint8_t* bytes, int length);
 
-  std::mutex _mixing;  ///< Guards the channels against the audio thread.
-  std::array<std::shared_ptr<MixerChannel>, kChannelCount> _channels;
-  std::vector<float> _mix;  ///< Belongs to the audio thread.
+  Mixer _mixer;
   std::uint32_t _card = 0;
   std::atomic<bool> _isSettled = false;
   std::optional<std::string> _failure;  ///< Written before `_isSettled`.

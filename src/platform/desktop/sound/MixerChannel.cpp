@@ -12,8 +12,6 @@ namespace {
 
 using engine::SampleFile;
 
-// Room for several sounds at once before their sum clips.
-constexpr float kHeadroom = 0.7F;
 // From silence to full gain in a hundredth of a second.
 constexpr float kGainStepPerFrame = 100.0F / SampleFile::kRate;
 constexpr std::uint64_t kForgetMilliseconds = 5000;
@@ -63,8 +61,7 @@ void MixerChannel::AddTo(std::span<float> mix) {
     }
     _gain += std::clamp(wanted - _gain, -kGainStepPerFrame, kGainStepPerFrame);
     for (int channel = 0; channel < SampleFile::kChannels; ++channel) {
-      mix[value + channel] +=
-          SampleAt(_frame * SampleFile::kChannels + channel) * _gain * kHeadroom;
+      mix[value + channel] += SampleAt(_frame * SampleFile::kChannels + channel) * _gain;
     }
     ++_frame;
   }
