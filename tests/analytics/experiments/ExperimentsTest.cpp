@@ -145,24 +145,38 @@ TEST(Experiments, ASilentServiceIsGivenFifteenSeconds) {
 }
 
 TEST(Experiments, AnAnswerAfterTheTimeOutIsDroppedAndNoLaterLaunchPutsItsVariantToUse) {
-  TestApp app;
-  app.Services().Hold(kVariants);
-  Boot(app);
-  app.Advance(20);
-  app.Services().Release();
-  app.Step(3);
-  EXPECT_EQ(Status(), "Fail");
-  EXPECT_TRUE(app.Logged("ABTestRequester Response: dropped, the status is already Fail"));
-
-  for (int launch = 0; launch < 2; ++launch) {
-    app.Relaunch();
+  // The first answer comes while the requester still waits; the second after it has given up too.
+  struct Case {
+    float lateness;
+    std::string dropped;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      {18, "ABTestRequester Response: dropped, the status is already Fail", {}},
+      {25, "ABTestRequester OnFail: dropped, the status is already Fail", {"Request timeout"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.lateness);
+    TestApp app;
+    app.Services().Hold(kVariants);
     Boot(app);
-    EXPECT_THAT(UserProperties(), Contains(Pair("ab_none", "none")));
-    EXPECT_FALSE(UserProperties().contains("ab_main_experiment"));
+    app.Advance(each.lateness);
+    app.Services().Release();
+    app.Step(3);
+    EXPECT_EQ(Status(), "Fail");
+    EXPECT_TRUE(app.Logged(each.dropped));
+    EXPECT_EQ(app.TakeErrors(), each.errors);
+
+    for (int launch = 0; launch < 2; ++launch) {
+      app.Relaunch();
+      Boot(app);
+      EXPECT_THAT(UserProperties(), Contains(Pair("ab_none", "none")));
+      EXPECT_FALSE(UserProperties().contains("ab_main_experiment"));
+    }
+    EXPECT_THAT(Bodies(app, kSuccess), IsEmpty());
+    EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment), "");
+    EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
   }
-  EXPECT_THAT(Bodies(app, kSuccess), IsEmpty());
-  EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment), "");
-  EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
 }
 
 TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNext) {
