@@ -1,3 +1,5 @@
+#include <set>
+
 #include "analytics/QueuedEvents.h"
 #include "analytics/experiments/ABTestFirebaseUserPropertySetter.h"
 #include "analytics/experiments/GameAbTestService.h"
@@ -177,6 +179,35 @@ TEST(Experiments, AnAnswerAfterTheTimeOutIsDroppedAndNoLaterLaunchPutsItsVariant
     EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment), "");
     EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
   }
+}
+
+TEST(Experiments, AnAnswerAroundTheTimeOutIsEitherKeptWholeOrDroppedWhole) {
+  // Whichever frame the answer lands on, a stored variant and its status tell the same story.
+  std::set<bool> outcomes;
+  for (int frame = 895; frame <= 905; ++frame) {
+    SCOPED_TRACE(frame);
+    TestApp app;
+    app.Services().Hold(kVariants);
+    BootGame(app);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.Services().IsHolding(kVariants); }));
+    app.Step(frame);
+    app.Services().Release();
+    app.Step(3);
+    app.TakeErrors();
+    app.Relaunch();
+    Boot(app);
+
+    const bool kept = Status() == "Success";
+    EXPECT_TRUE(kept || Status() == "Fail") << Status();
+    const std::string stored =
+        AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment);
+    EXPECT_EQ(stored.empty(), !kept);
+    EXPECT_THAT(Bodies(app, kSuccess), SizeIs(kept ? 1 : 0));
+    EXPECT_EQ(PayloadOf("first-start")["ab_test"].IsNull(), !kept);
+    EXPECT_EQ(UserProperties().contains("ab_main_experiment"), kept);
+    outcomes.insert(kept);
+  }
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
 }
 
 TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNext) {
