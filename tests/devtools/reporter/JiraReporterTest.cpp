@@ -112,6 +112,24 @@ TEST_F(IssueReport, AFailureIsShownAndTheReportCanBeSentAgain) {
   EXPECT_EQ(Json::Parse(Fetch("ART-3"))["summary"].AsText(), "[Auto-Report] stuck");
 }
 
+TEST_F(IssueReport, ALongAnswerIsQuotedOnlyInPartInTheLogAndOnTheScreen) {
+  const std::string padding(200'000, 'p');
+  const std::vector<std::pair<std::string, Reply>> cases = {
+      {"*/issue", Reply::Text(R"({"code":0,"issue_key":"ART-9","notes":")" + padding + R"("})")},
+      {"*/issue", Reply::Text(padding)},
+      {"*/issue", Reply::Text(padding, 503)},
+      {"*/attachment", Reply::Text(R"({"notes":")" + padding + R"("})")},
+  };
+  Write("long");
+  for (const auto& [path, reply] : cases) {
+    app.Services().Override(path, reply);
+    EXPECT_LT(Send().size(), 2 * Log::kExcerptBytes);
+    app.TakeErrors();
+    app.Services().ClearOverrides();
+  }
+  EXPECT_LT(app.LongestLogLine(), 2 * Log::kExcerptBytes);
+}
+
 TEST_F(IssueReport, OneSendFilesOneIssueAndASilentProxyIsGivenUp) {
   Write("twice");
   app.Tap("Send");
