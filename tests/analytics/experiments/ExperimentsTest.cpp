@@ -4,6 +4,7 @@
 #include "analytics/experiments/ABTestFirebaseUserPropertySetter.h"
 #include "analytics/experiments/GameAbTestService.h"
 #include "app/StartupHooks.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundations/preferences/AppPrefs.h"
 #include "platform/desktop/DesktopAnalytics.h"
@@ -236,6 +237,25 @@ TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNe
       app.Advance(static_cast<float>(each.appSetIdSeconds) + 1);
       EXPECT_THAT(QueuedTypes(), Contains("first-start").Times(1));
     }
+  }
+}
+
+TEST(Experiments, AFirstStartThatCouldNotBeWrittenIsLeftToTheNextLaunch) {
+  // The first launch has no network, so the event would have lived in memory only.
+  TestApp app;
+  Files::Write(QueueFolder(), "no folder");
+  BootGame(app);
+  app.Advance(3);
+  EXPECT_FALSE(Preferences::HasKey("FirstStartCompleted"));
+
+  app.Relaunch();
+  Files::Delete(QueueFolder());
+  app.Services();
+  for (int launch = 0; launch < 2; ++launch) {
+    Boot(app);
+    app.Advance(2);
+    EXPECT_THAT(QueuedTypes(), Contains("first-start").Times(1));
+    app.Relaunch();
   }
 }
 

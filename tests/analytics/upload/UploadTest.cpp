@@ -324,7 +324,9 @@ class CountingClient : public Object, public IAnalyticsHttpClient {
 /// Never empties, so that each pass posts.
 class EndlessQueue : public Object, public IAnalyticsStorage {
  public:
-  Task<> AddEvent(AnalyticsEvent /*event*/, CancellationToken /*token*/) override { co_return; }
+  Task<bool> AddEvent(AnalyticsEvent /*event*/, CancellationToken /*token*/) override {
+    co_return true;
+  }
   std::vector<AnalyticsEvent> GetEvents() const override { return {{.internal_id = "1"}}; }
   void RemoveEventsByIds(const std::set<std::string>& /*ids*/) override {}
   bool HasEvents() const override { return true; }
