@@ -151,6 +151,25 @@ TEST_F(IssueReport, OneSendFilesOneIssueAndASilentProxyIsGivenUp) {
   EXPECT_EQ(Send(), "Success! Sent to Jira.");
 }
 
+TEST_F(IssueReport, AProxyThatTakesTheIssueButNotItsFilesIsGivenUpAndTappingAgainFilesNoSecond) {
+  // Each upload is given a minute.
+  app.Services().Hold("*/attachment");
+  Write("files");
+  for (int tap = 0; tap < 3; ++tap) {
+    app.Tap("Send");
+    app.Advance(0.1F);
+  }
+  app.Advance(59);
+  EXPECT_EQ(app.Services().Requests("*/issue").size(), 1);
+  EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+  app.Advance(2);
+  EXPECT_THAT(World::FindObject("Status")->Find<Text>()->GetText(), StartsWith("Upload failed"));
+  EXPECT_EQ(app.TakeErrors().size(), 1);
+  app.Services().Release();
+  EXPECT_EQ(Send(), "Success! Sent to Jira.");
+  EXPECT_EQ(app.Services().Requests("*/issue").size(), 2);
+}
+
 TEST_F(IssueReport, ANestedKeyAfterBlanksIsReadAndStaysOneSegmentOfTheAddress) {
   app.Services().Override(
       "*/issue", Reply::Text(R"({"code": "0", "message": "", "made": [{"issue_key": "A?b#1"}]})"));
