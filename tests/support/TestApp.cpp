@@ -105,6 +105,14 @@ bool TestApp::Logged(std::string_view text) const {
       _lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+size_t TestApp::LongestLogLine() const {
+  size_t longest = 0;
+  for (const std::string& line : _lines) {
+    longest = std::max(longest, line.size());
+  }
+  return longest;
+}
+
 std::vector<std::string> TestApp::TakeErrors() {
   return std::exchange(_errors, {});
 }

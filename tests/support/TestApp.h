@@ -58,6 +58,8 @@ class TestApp : public ScriptedInput {
   /// Every line since the test began.
   const std::vector<std::string>& LogLines() const { return _lines; }
   bool Logged(std::string_view text) const;
+  /// The longest line, which shows whether a long reply was quoted whole.
+  size_t LongestLogLine() const;
 
   /// The errors and exceptions since the last call, which thereby count as expected.
   std::vector<std::string> TakeErrors();

@@ -54,7 +54,7 @@ Task<> AdAttributionSender::PostAdAttribution(Variant variant, std::string token
   const std::string url = AnalyticsConstants::ApiUrl("/stat/ads/apple/search-ads");
   const HttpResponse response =
       co_await Http::Send(HttpRequest::PostJson(url, request->ToJson().ToText()));
-  Log::Info("[MMP] {}", response.body);
+  Log::Info("[MMP] {}", Log::Excerpt(response.body));
   Announce(variant, response);
 }
 

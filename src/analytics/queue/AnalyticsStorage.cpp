@@ -55,7 +55,7 @@ AnalyticsStorage::Entry& AnalyticsStorage::EntryFor(const AnalyticsEvent& event,
   return found != entries.end() ? *found : entries.emplace_back(event);
 }
 
-Task<> AnalyticsStorage::AddEvent(AnalyticsEvent event, CancellationToken token) {
+Task<bool> AnalyticsStorage::AddEvent(AnalyticsEvent event, CancellationToken token) {
   if (event.internal_id.empty()) {
     event.internal_id = platform::NewGuid();
   }
@@ -67,17 +67,21 @@ Task<> AnalyticsStorage::AddEvent(AnalyticsEvent event, CancellationToken token)
   Entry& entry = EntryFor(event, _cachedEvents);
   entry.event = event;
   entry.files.insert(_folder->FileOf(event.internal_id));
-  entry.write = SaveAfter(entry.write, event);
-  const Task<> write = entry.write;
+  const Task<bool> write = SaveAfter(entry.write, event);
+  entry.write = Finished(write);
   if (GetEventCount() > kMaxEvents) {
     DropOldest();
   }
-  co_await write;
+  co_return co_await write;
 }
 
-Task<> AnalyticsStorage::SaveAfter(Task<> earlierWrite, AnalyticsEvent event) {
+Task<bool> AnalyticsStorage::SaveAfter(Task<> earlierWrite, AnalyticsEvent event) {
   co_await earlierWrite;
-  co_await _folder->SaveEventToDiskAsync(std::move(event));
+  co_return co_await _folder->SaveEventToDiskAsync(std::move(event));
+}
+
+Task<> AnalyticsStorage::Finished(Task<bool> write) {
+  co_await write;
 }
 
 void AnalyticsStorage::DropOldest() {

@@ -15,8 +15,9 @@ class IAnalyticsStorage {
  public:
   virtual ~IAnalyticsStorage() = default;
 
-  /// Stamps and keeps the event; finishes when its file is written.
-  virtual Task<> AddEvent(AnalyticsEvent event, CancellationToken token) = 0;
+  /// Stamps and keeps the event; finishes when its file is written, with false when it could not
+  /// be, so that the event would not outlive the app.
+  virtual Task<bool> AddEvent(AnalyticsEvent event, CancellationToken token) = 0;
   virtual std::vector<AnalyticsEvent> GetEvents() const = 0;
 
   /// Ids that the queue does not hold are ignored.
@@ -37,7 +38,7 @@ class AnalyticsStorage : public Object, public IAnalyticsStorage {
 
   explicit AnalyticsStorage(Ref<IEventEnricher> eventEnricher);
 
-  Task<> AddEvent(AnalyticsEvent event, CancellationToken token) override;
+  Task<bool> AddEvent(AnalyticsEvent event, CancellationToken token) override;
   std::vector<AnalyticsEvent> GetEvents() const override;
   void RemoveEventsByIds(const std::set<std::string>& ids) override;
   bool HasEvents() const override { return GetEventCount() > 0; }
@@ -57,7 +58,8 @@ class AnalyticsStorage : public Object, public IAnalyticsStorage {
 
   Task<> InitializeStorageAsync();
   void MergeIntoCache(const std::vector<StoredEvent>& events);
-  Task<> SaveAfter(Task<> earlierWrite, AnalyticsEvent event);
+  Task<bool> SaveAfter(Task<> earlierWrite, AnalyticsEvent event);
+  static Task<> Finished(Task<bool> write);
   void DropOldest();
 
   Ref<IEventEnricher> _eventEnricher;

@@ -53,8 +53,10 @@ void AnalyticsSender::TrackFirstStart(const std::optional<AbTestVariant>& abTest
 }
 
 Task<> AnalyticsSender::QueueFirstStart(AnalyticsEvent event) {
-  co_await _storage->AddEvent(std::move(event), _destroyTokenSource.Token());
-  _deviceInfoProvider->MarkFirstInstallCompleted();
+  // Only in memory, it would be lost with the app; the pending mark leaves it to the next launch.
+  if (co_await _storage->AddEvent(std::move(event), _destroyTokenSource.Token())) {
+    _deviceInfoProvider->MarkFirstInstallCompleted();
+  }
 }
 
 void AnalyticsSender::TrackShelfClick(const std::string& bundleId, bool isInstalled,

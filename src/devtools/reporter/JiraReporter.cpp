@@ -199,7 +199,7 @@ Task<std::optional<std::string>> JiraReporter::CreateIssueAsync(std::string body
                 (IsUnusable(reply) ? "Create issue HTTP error: " : "Create issue failed: ") + text);
     co_return std::nullopt;
   }
-  Log::Info("[JiraReporter] Create issue response: {}", reply.body);
+  Log::Info("[JiraReporter] Create issue response: {}", Log::Excerpt(reply.body));
   if (const std::optional<ProxyError> error = ProxyError::In(reply.body)) {
     const std::string text = fmt::format("API Error (code={}): {}", error->code, error->message);
     ShowFailure("Error: " + text, text);
@@ -230,7 +230,7 @@ Task<bool> JiraReporter::UploadAttachmentAsync(std::string url, std::string byte
                 (IsUnusable(reply) ? "Upload HTTP error " : "Upload failed ") + text);
     co_return false;
   }
-  Log::Info("[JiraReporter] Upload response ({}): {}", fileName, reply.body);
+  Log::Info("[JiraReporter] Upload response ({}): {}", fileName, Log::Excerpt(reply.body));
   if (const std::optional<ProxyError> error = ProxyError::In(reply.body)) {
     const std::string text =
         fmt::format("Upload API Error ({}) code={}: {}", fileName, error->code, error->message);
@@ -240,9 +240,10 @@ Task<bool> JiraReporter::UploadAttachmentAsync(std::string url, std::string byte
   co_return true;
 }
 
-void JiraReporter::ShowFailure(std::string status, const std::string& logLine) const {
-  _statusText->SetText(std::move(status));
-  Log::Error("[JiraReporter] {}", logLine);
+/// Both may quote the proxy's reply, so both keep only its head.
+void JiraReporter::ShowFailure(const std::string& status, const std::string& logLine) const {
+  _statusText->SetText(Log::Excerpt(status));
+  Log::Error("[JiraReporter] {}", Log::Excerpt(logLine));
 }
 
 }  // namespace Kelvora::JiraIssueGenerator

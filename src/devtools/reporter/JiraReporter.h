@@ -46,7 +46,7 @@ class JiraReporter : public ComponentSingleton<JiraReporter> {
                          CancellationToken token);
   Task<bool> UploadAttachmentAsync(std::string url, std::string bytes, std::string fileName,
                                    std::string contentType, CancellationToken token);
-  void ShowFailure(std::string status, const std::string& logLine) const;
+  void ShowFailure(const std::string& status, const std::string& logLine) const;
 
   std::string _jiraBaseUrl = "https://apps.kelvora.example/jira-issue-generator";
   std::string _projectKey = "ART";

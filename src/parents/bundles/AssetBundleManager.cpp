@@ -130,7 +130,7 @@ void AssetBundleManager::OnRequestCompleted(const std::string& reply) {
   if (reply.empty()) {
     return;
   }
-  Log::Info(reply);
+  Log::Info(Log::Excerpt(reply));
   const std::vector<Checksum> current = ParseChecksums(reply);
   const std::filesystem::path file = AppFolders::PersistentData() / kChecksumFile;
   for (const Checksum& old : StoredChecksums(file)) {

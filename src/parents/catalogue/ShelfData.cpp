@@ -1,6 +1,7 @@
 #include "parents/catalogue/ShelfData.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/content/Assets.h"
 #include "engine/graphics/Sprite.h"
@@ -81,9 +82,15 @@ void ShelfData::ValidateShelfMetadata(const std::string& hash) {
 
 void ShelfData::TakeIntoUse(const ShelfItems& items) {
   apps->clear();
+  std::set<std::string> taken;
   for (const auto& item : items) {
     if (!HasAllowedNames(*item)) {
       Log::Warning("[ShelfData] Skipped \"{}\": it has a name that is not allowed", item->bundleId);
+      continue;
+    }
+    // The shelf would offer it twice, and its score and install check would be shared.
+    if (!taken.insert(item->bundleId).second) {
+      Log::Warning("[ShelfData] Skipped \"{}\": the catalogue has it already", item->bundleId);
       continue;
     }
     apps->push_back(item);

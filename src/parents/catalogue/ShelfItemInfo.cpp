@@ -1,5 +1,7 @@
 #include "parents/catalogue/ShelfItemInfo.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -18,16 +20,26 @@ constexpr size_t kMostApps = 64;
 /// There are fewer countries.
 constexpr size_t kMostCountries = 300;
 
+/// A name of a file or a key. Unlike a title, a number or a flag in its place is no name that the
+/// server has, and its picture would never come.
+std::string NameOf(const Json& json, std::string_view field) {
+  const Json& value = json[field];
+  if (!value.IsText() && !value.IsNull()) {
+    throw engine::JsonError(fmt::format("\"{}\" must be a text", field));
+  }
+  return value.AsText();
+}
+
 ShelfItemInfo ReadItem(const Json& json) {
   if (!json.IsObject()) {
     throw engine::JsonError("an app must be an object");
   }
   ShelfItemInfo item;
-  item.bundleId = json["bundleId"].AsText();
+  item.bundleId = NameOf(json, "bundleId");
   item.title = json["title"].AsText();
   item.description = json["description"].AsText();
-  item.icon = json["icon"].AsText();
-  item.banner = json["banner"].AsText();
+  item.icon = NameOf(json, "icon");
+  item.banner = NameOf(json, "banner");
   item.url = json["url"].AsText();
   item.score = static_cast<int>(std::clamp(json["score"].AsInt64(), -kLargestScore, kLargestScore));
   for (const Json& country : json["countries"].FirstItems(kMostCountries, "countries")) {

@@ -1,5 +1,10 @@
 #include "parents/remote/ParentalCache.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+
+#include "engine/core/Letters.h"
 #include "engine/graphics/Texture.h"
 #include "engine/net/Url.h"
 #include "engine/storage/Files.h"
@@ -22,9 +27,30 @@ void SaveIfPossible(Save save) {
   }
 }
 
-/// The whole path, so that pictures whose addresses end alike keep files of their own.
+/// Leaves room for the extension within the 255 bytes that a file name may have.
+constexpr size_t kLongestFileName = 200;
+/// Enough of a long name to tell a person which picture the file holds.
+constexpr size_t kKeptHead = 150;
+
+/// The same on every device and in every version, since the names outlast the app.
+uint64_t StableHash(std::string_view text) {
+  constexpr uint64_t kOffset = 14695981039346656037ULL;
+  constexpr uint64_t kPrime = 1099511628211ULL;
+  uint64_t hash = kOffset;
+  for (const char letter : text) {
+    hash = (hash ^ static_cast<unsigned char>(letter)) * kPrime;
+  }
+  return hash;
+}
+
+/// The whole path, so that pictures whose addresses end alike keep files of their own. A path too
+/// long for a file name keeps its head, and a hash of the whole tells it from the others.
 std::string FileNameOf(const ImageData& image) {
-  return Url::Escape(image.ImgPath);
+  const std::string name = LowerCase(Url::Escape(image.ImgPath));
+  if (name.size() <= kLongestFileName) {
+    return name;
+  }
+  return fmt::format("{}~{:016x}", name.substr(0, kKeptHead), StableHash(name));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Task<Json> UpdateAppRequestDataService::PostRequestAsync(std::string url, std::s
   if (!reply.Succeeded()) {
     throw std::runtime_error(reply.error);
   }
-  Log::Info("[UpdateAppRequestDataService] Response:\n{}", reply.body);
+  Log::Info("[UpdateAppRequestDataService] Response:\n{}", Log::Excerpt(reply.body));
   co_return Json::Parse(reply.body);
 }
 

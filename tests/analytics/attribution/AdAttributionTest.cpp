@@ -47,4 +47,14 @@ TEST(AdAttribution, ATokenIsPostedAtEachLaunchUntilItIsTakenAndNeverLogged) {
   EXPECT_FALSE(app.Logged("secret"));
 }
 
+TEST(AdAttribution, ALongAnswerIsQuotedOnlyInPart) {
+  TestApp app;
+  Preferences::SetString("attribution-token", "secret");
+  for (const int status : {200, 500}) {
+    app.Services().Override(kEndpoint, Reply::Text(std::string(200'000, 'a'), status));
+    Launch(app);
+  }
+  EXPECT_LT(app.LongestLogLine(), 2 * Log::kExcerptBytes);
+}
+
 }  // namespace

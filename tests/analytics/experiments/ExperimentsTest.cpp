@@ -1,7 +1,10 @@
+#include <set>
+
 #include "analytics/QueuedEvents.h"
 #include "analytics/experiments/ABTestFirebaseUserPropertySetter.h"
 #include "analytics/experiments/GameAbTestService.h"
 #include "app/StartupHooks.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundations/preferences/AppPrefs.h"
 #include "platform/desktop/DesktopAnalytics.h"
@@ -179,6 +182,35 @@ TEST(Experiments, AnAnswerAfterTheTimeOutIsDroppedAndNoLaterLaunchPutsItsVariant
   }
 }
 
+TEST(Experiments, AnAnswerAroundTheTimeOutIsEitherKeptWholeOrDroppedWhole) {
+  // Whichever frame the answer lands on, a stored variant and its status tell the same story.
+  std::set<bool> outcomes;
+  for (int frame = 895; frame <= 905; ++frame) {
+    SCOPED_TRACE(frame);
+    TestApp app;
+    app.Services().Hold(kVariants);
+    BootGame(app);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.Services().IsHolding(kVariants); }));
+    app.Step(frame);
+    app.Services().Release();
+    app.Step(3);
+    app.TakeErrors();
+    app.Relaunch();
+    Boot(app);
+
+    const bool kept = Status() == "Success";
+    EXPECT_TRUE(kept || Status() == "Fail") << Status();
+    const std::string stored =
+        AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment);
+    EXPECT_EQ(stored.empty(), !kept);
+    EXPECT_THAT(Bodies(app, kSuccess), SizeIs(kept ? 1 : 0));
+    EXPECT_EQ(PayloadOf("first-start")["ab_test"].IsNull(), !kept);
+    EXPECT_EQ(UserProperties().contains("ab_main_experiment"), kept);
+    outcomes.insert(kept);
+  }
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
 TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNext) {
   // It ends before the experiment is settled, or while the first start waits for the App Set ID.
   struct Case {
@@ -205,6 +237,25 @@ TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNe
       app.Advance(static_cast<float>(each.appSetIdSeconds) + 1);
       EXPECT_THAT(QueuedTypes(), Contains("first-start").Times(1));
     }
+  }
+}
+
+TEST(Experiments, AFirstStartThatCouldNotBeWrittenIsLeftToTheNextLaunch) {
+  // The first launch has no network, so the event would have lived in memory only.
+  TestApp app;
+  Files::Write(QueueFolder(), "no folder");
+  BootGame(app);
+  app.Advance(3);
+  EXPECT_FALSE(Preferences::HasKey("FirstStartCompleted"));
+
+  app.Relaunch();
+  Files::Delete(QueueFolder());
+  app.Services();
+  for (int launch = 0; launch < 2; ++launch) {
+    Boot(app);
+    app.Advance(2);
+    EXPECT_THAT(QueuedTypes(), Contains("first-start").Times(1));
+    app.Relaunch();
   }
 }
 

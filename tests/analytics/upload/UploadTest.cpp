@@ -1,11 +1,15 @@
+#include <httplib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 #include "analytics/QueuedEvents.h"
 #include "analytics/sender/AnalyticsSender.h"
 #include "analytics/upload/AnalyticsExtensions.h"
+#include "analytics/upload/AnalyticsHttpClient.h"
 #include "analytics/upload/EventProcessor.h"
 #include "app/StartupHooks.h"
 #include "engine/core/Screen.h"
@@ -210,6 +214,98 @@ TEST_F(UploadTest, APostWithoutAnAnswerIsGivenUpAndItsEventsGoWithTheNextPass) {
   EXPECT_THAT(QueuedTypes(), IsEmpty());
 }
 
+/// A server that starts every answer and never finishes it: it sends the headers and then a byte
+/// now and then, or nothing more, or closes half-way.
+class StallingServer {
+ public:
+  enum class Stall { Trickle, HeadersOnly, HalfBody };
+
+  explicit StallingServer(Stall stall) {
+    _server.Post(
+        ".*", [this, stall](const httplib::Request& /*request*/, httplib::Response& reply) {
+          ++posts;
+          if (stall == Stall::Trickle) {
+            reply.set_chunked_content_provider("application/json",
+                                               [this](size_t, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(kPause);
+                                                 return !_stopping && sink.write("{", 1);
+                                               });
+            return;
+          }
+          reply.set_content_provider(kAnnounced, "application/json",
+                                     [this, stall](size_t, size_t, httplib::DataSink& sink) {
+                                       if (stall == Stall::HalfBody) {
+                                         sink.write("{\"data\":", 8);
+                                         return false;
+                                       }
+                                       std::this_thread::sleep_for(kPause);
+                                       return !_stopping.load();
+                                     });
+        });
+    _port = _server.bind_to_any_port("127.0.0.1");
+    _thread = std::jthread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) {
+      std::this_thread::yield();
+    }
+  }
+
+  ~StallingServer() {
+    _stopping = true;
+    _server.stop();
+  }
+
+  /// A frame waits until the server has a request, and then no longer; it still waits for the
+  /// other servers as before.
+  void Connect(Network& network) const {
+    const std::string origin = "http://127.0.0.1:" + std::to_string(_port);
+    network.servicesOrigin = origin;
+    network.frameWaitsFor = [this, origin, others = network.frameWaitsFor](const std::string& url) {
+      return url.starts_with(origin) ? posts == 0 : others(url);
+    };
+  }
+
+  std::atomic<int> posts = 0;
+
+ private:
+  static constexpr auto kPause = std::chrono::milliseconds(20);
+  static constexpr size_t kAnnounced = 100;
+
+  httplib::Server _server;
+  std::atomic<bool> _stopping = false;
+  int _port = 0;
+  std::jthread _thread;
+};
+
+TEST_F(UploadTest, AnAnswerThatNeverEndsIsGivenUpAndWhatCameMeanwhileGoesWithTheNextPass) {
+  using Stall = StallingServer::Stall;
+  for (const Stall stall : {Stall::Trickle, Stall::HeadersOnly, Stall::HalfBody}) {
+    SCOPED_TRACE(static_cast<int>(stall));
+    Launch();
+    // It stays up until the end, so that only giving up can end its post.
+    StallingServer server(stall);
+    server.Connect(App::Get<Network>());
+    Track({"a"});
+    LoseFocus();
+    ASSERT_TRUE(app.AdvanceUntil([&] { return server.posts == 1; }));
+    Track({"b"});
+    LoseFocus();
+    app.Advance(AnalyticsHttpClient::kTimeoutSeconds + 1);
+    EXPECT_THAT(QueuedTypes(), UnorderedElementsAre("a", "b"));
+
+    // A pass may just have posted to the stalling server again, and must give up once more.
+    App::Get<Network>().servicesOrigin = app.Services().Origin();
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] { return !Batches().empty(); },
+        AnalyticsHttpClient::kTimeoutSeconds + EventProcessor::kSecondsBetweenPasses + 1));
+    app.Step(2);
+    EXPECT_THAT(LastBatch(), UnorderedElementsAre("a", "b"));
+    EXPECT_THAT(QueuedTypes(), IsEmpty());
+    app.TakeErrors();
+    app.Relaunch();
+    app.Services().ForgetRequests();
+  }
+}
+
 /// Takes every batch at once, and counts them.
 class CountingClient : public Object, public IAnalyticsHttpClient {
  public:
@@ -228,7 +324,9 @@ class CountingClient : public Object, public IAnalyticsHttpClient {
 /// Never empties, so that each pass posts.
 class EndlessQueue : public Object, public IAnalyticsStorage {
  public:
-  Task<> AddEvent(AnalyticsEvent /*event*/, CancellationToken /*token*/) override { co_return; }
+  Task<bool> AddEvent(AnalyticsEvent /*event*/, CancellationToken /*token*/) override {
+    co_return true;
+  }
   std::vector<AnalyticsEvent> GetEvents() const override { return {{.internal_id = "1"}}; }
   void RemoveEventsByIds(const std::set<std::string>& /*ids*/) override {}
   bool HasEvents() const override { return true; }

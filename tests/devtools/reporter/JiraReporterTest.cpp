@@ -112,6 +112,24 @@ TEST_F(IssueReport, AFailureIsShownAndTheReportCanBeSentAgain) {
   EXPECT_EQ(Json::Parse(Fetch("ART-3"))["summary"].AsText(), "[Auto-Report] stuck");
 }
 
+TEST_F(IssueReport, ALongAnswerIsQuotedOnlyInPartInTheLogAndOnTheScreen) {
+  const std::string padding(200'000, 'p');
+  const std::vector<std::pair<std::string, Reply>> cases = {
+      {"*/issue", Reply::Text(R"({"code":0,"issue_key":"ART-9","notes":")" + padding + R"("})")},
+      {"*/issue", Reply::Text(padding)},
+      {"*/issue", Reply::Text(padding, 503)},
+      {"*/attachment", Reply::Text(R"({"notes":")" + padding + R"("})")},
+  };
+  Write("long");
+  for (const auto& [path, reply] : cases) {
+    app.Services().Override(path, reply);
+    EXPECT_LT(Send().size(), 2 * Log::kExcerptBytes);
+    app.TakeErrors();
+    app.Services().ClearOverrides();
+  }
+  EXPECT_LT(app.LongestLogLine(), 2 * Log::kExcerptBytes);
+}
+
 TEST_F(IssueReport, OneSendFilesOneIssueAndASilentProxyIsGivenUp) {
   Write("twice");
   app.Tap("Send");
@@ -131,6 +149,25 @@ TEST_F(IssueReport, OneSendFilesOneIssueAndASilentProxyIsGivenUp) {
   EXPECT_EQ(app.TakeErrors().size(), 1);
   app.Services().Release();
   EXPECT_EQ(Send(), "Success! Sent to Jira.");
+}
+
+TEST_F(IssueReport, AProxyThatTakesTheIssueButNotItsFilesIsGivenUpAndTappingAgainFilesNoSecond) {
+  // Each upload is given a minute.
+  app.Services().Hold("*/attachment");
+  Write("files");
+  for (int tap = 0; tap < 3; ++tap) {
+    app.Tap("Send");
+    app.Advance(0.1F);
+  }
+  app.Advance(59);
+  EXPECT_EQ(app.Services().Requests("*/issue").size(), 1);
+  EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+  app.Advance(2);
+  EXPECT_THAT(World::FindObject("Status")->Find<Text>()->GetText(), StartsWith("Upload failed"));
+  EXPECT_EQ(app.TakeErrors().size(), 1);
+  app.Services().Release();
+  EXPECT_EQ(Send(), "Success! Sent to Jira.");
+  EXPECT_EQ(app.Services().Requests("*/issue").size(), 2);
 }
 
 TEST_F(IssueReport, ANestedKeyAfterBlanksIsReadAndStaysOneSegmentOfTheAddress) {

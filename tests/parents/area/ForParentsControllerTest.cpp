@@ -217,6 +217,34 @@ TEST_F(ForParentsControllerTest, PicturesWhoseAddressesEndAlikeKeepTheirOwnFiles
   EXPECT_EQ(RequestsFor("*/home.png"), 0);
 }
 
+TEST_F(ForParentsControllerTest, APictureWithAVeryLongAddressIsCachedAllTheSame) {
+  const std::string icon =
+      Files::Read(servers::ServiceFolders::BesideProgram().baked / "parents/pictures/store.0.png");
+  const std::vector<std::string> paths = {
+      "pictures/" + std::string(300, 'l') + ".png",
+      "pictures/home.png?signature=" + std::string(400, 's'),
+      "pictures/" + std::string(60, 'u') + "éééééééééééééééééééééééééééééé.png",
+  };
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path.substr(0, 40));
+    app.Services().ClearOverrides();
+    Serve(kData, R"({"homepage": {"title": "Hi", "md5": "h", "path": ")" + path +
+                     R"("}, "cross-promotion": [], "faq": []})");
+    app.Services().Override("*/for-parents/pictures/*", servers::Reply::Bytes(icon, "image/png"));
+    app.Services().Override(
+        kMetadata, [hash = std::to_string(path.size())](const servers::Request& request) {
+          const std::string root = request.origin + "/apps-parents-page/for-parents";
+          return servers::Reply::Json(
+              Json::Object({{"md5", hash}, {"root", root}, {"data", root + "/data.json"}}));
+        });
+    VisitAfterRelaunch();
+    EXPECT_EQ(RequestsFor(kPictures), 1);
+    VisitAfterRelaunch();
+    EXPECT_EQ(RequestsFor(kPictures), 0);
+    EXPECT_TRUE(Files::Exists(Cache() / "data.json"));
+  }
+}
+
 TEST_F(ForParentsControllerTest, AMalformedDocumentChangesNothingAndEndsTheWait) {
   const std::pair<const char*, const char*> cases[] = {
       {kMetadata, "<html>"},

@@ -120,6 +120,17 @@ TEST_F(BundlesTest, OnlyAChangedChecksumDropsTheCachedCopy) {
   EXPECT_FALSE(AssetBundleManager::IsBundleDownloaded("picnic"));
 }
 
+TEST_F(BundlesTest, ALongChecksumListIsQuotedOnlyInPart) {
+  app.Services();
+  Start();
+  ASSERT_TRUE(Download());
+  const std::string stored = Files::Read(StoredChecksums());
+  app.Services().Override(kChecksums, Reply::Text(std::string(200'000, ' ') + stored));
+  Start();
+  EXPECT_TRUE(AssetBundleManager::IsBundleDownloaded("Picnic"));
+  EXPECT_LT(app.LongestLogLine(), 2 * Log::kExcerptBytes);
+}
+
 TEST_F(BundlesTest, AFailedOrAbandonedDownloadLeavesNothing) {
   for (const Reply& bad : {Reply::NotFound(), Reply::Broken(), Reply::Text("<html>")}) {
     app.Services().Override(kBundle, bad);

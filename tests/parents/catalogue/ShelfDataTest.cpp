@@ -191,6 +191,61 @@ TEST_F(ShelfDataTest, AMalformedAppIsSkippedAndTheOthersAreShown) {
             2);
 }
 
+TEST_F(ShelfDataTest, NoKindOfMalformedAppTakesTheOthersOffTheShelf) {
+  // Each is written out, since some are numbers that no JSON value here can hold.
+  const auto with = [](const std::string& field, const std::string& value) {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"bundleId", R"("b")"},
+        {"icon", R"("com.kelvora.woods-icon.png")"},
+        {"banner", R"("com.kelvora.woods-banner.png")"},
+        {field, value}};
+    std::string entry;
+    for (const auto& [name, text] : fields) {
+      if (name != field || text == value) {
+        entry += (entry.empty() ? "{\"" : ",\"") + name + "\":" + text;
+      }
+    }
+    return entry + "}";
+  };
+  const std::vector<std::string> bad = {
+      "null",
+      Entry("a").ToText(),
+      "[" + Entry("b").ToText() + "]",
+      with("bundleId", "{}"),
+      with("bundleId", "null"),
+      with("icon", R"(["x.png"])"),
+      with("banner", "true"),
+      with("countries", R"("US")"),
+      with("countries", R"([["US"]])"),
+      with("countries", R"({"US":1})"),
+      with("score", R"("7")"),
+      with("score", "2.5"),
+      with("score", "-1e300"),
+      with("score", "-99999999999999999999999"),
+  };
+  for (const std::string& entry : bad) {
+    SCOPED_TRACE(entry.substr(entry.size() - std::min<size_t>(entry.size(), 60)));
+    const std::string apps = Entry("a").ToText() + "," + entry + "," + Entry("d").ToText();
+    app.Services().Override(
+        kCatalogue, Reply::Text(R"({"badge":"com.kelvora.badge.png","apps":[)" + apps + "]}"));
+    ServeMetadata(std::to_string(std::hash<std::string>()(entry)));
+    Restart();
+    EXPECT_TRUE(IsReady());
+    EXPECT_EQ(Ids(*ShelfData::apps), "ad");
+  }
+  // Only what it shows is left to the screen.
+  app.Services().Override(
+      kCatalogue,
+      Reply::Json(Json::Object(
+          {{"badge", "com.kelvora.badge.png"},
+           {"apps",
+            Json::Array({Entry("a"),
+                         Json::Parse(with("title", "\"" + std::string(100'000, 't') + "\""))})}})));
+  ServeMetadata("long");
+  Restart();
+  EXPECT_EQ(Ids(*ShelfData::apps), "ab");
+}
+
 TEST_F(ShelfDataTest, WaitsForPicturesThatAreSlowOrWrong) {
   app.Services().Hold(kPictures);
   Start();

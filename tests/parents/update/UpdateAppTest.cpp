@@ -81,6 +81,15 @@ TEST_F(UpdateTest, ABadAnswerKeepsNobodyFromPlaying) {
   }
 }
 
+TEST_F(UpdateTest, ALongAnswerIsQuotedOnlyInPart) {
+  Json answer = Json::Parse(Builds("90", "100").body);
+  answer.Set("notes", std::string(200'000, 'n'));
+  app.Services().Override(kCheck, Reply::Json(answer));
+  PlayIntro();
+  EXPECT_TRUE(IsInMenu());
+  EXPECT_LT(app.LongestLogLine(), 2 * Log::kExcerptBytes);
+}
+
 TEST_F(UpdateTest, ASlowServiceIsGivenFiveSeconds) {
   app.Services().Hold(kCheck);
   PlayIntro();
