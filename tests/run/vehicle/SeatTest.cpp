@@ -37,6 +37,15 @@ std::optional<float> RoofOver(const Bitmap& screen, Vec2 seat) {
   return {};
 }
 
+/// The top of the roof whose underside is there.
+float RoofTop(const Bitmap& screen, Vec2 underside) {
+  float y = underside.y;
+  while (y < Camera::Main()->View().max.y && IsPainted(screen, Vec2(underside.x, y))) {
+    y += kStep;
+  }
+  return y;
+}
+
 /// The top of what stands behind the driver's back.
 float TopBehind(const Bitmap& screen, const Rect& body, float back) {
   float top = body.min.y;
@@ -54,6 +63,7 @@ float TopBehind(const Bitmap& screen, const Rect& body, float back) {
 struct Display {
   Rect body;
   std::optional<float> roof;
+  float roofTop = kInfinity;
   float topBehind;
   /// The driver as the garage shows her, with no costume.
   Rect bare;
@@ -70,8 +80,10 @@ Display Look(TestApp& app, GameObject& vehicle) {
   seat.SetActive(true);
   app.Step();
   const Rect bare = seat.Find<SkeletonAnimation>()->Bounds();
+  const std::optional<float> roof = RoofOver(screen, seat.Position());
   return {.body = body,
-          .roof = RoofOver(screen, seat.Position()),
+          .roof = roof,
+          .roofTop = roof ? RoofTop(screen, Vec2(seat.Position().x, *roof)) : kInfinity,
           .topBehind = TopBehind(screen, body, bare.min.x),
           .bare = bare};
 }
@@ -93,13 +105,14 @@ void ExpectSeatedInside(TestApp& app, GameObject& seat, const Display& display,
   EXPECT_GT(seated(costumed.Centre()).x, display.body.min.x);
   EXPECT_LT(seated(costumed.Centre()).x, display.body.max.x);
   EXPECT_GT(seated(costumed.min).y, display.body.min.y);
-  // A hat may go behind the roof, but not her head.
+  // A hat may go behind the roof, but not her head, and the hat not through the roof.
   EXPECT_LT(seated(display.bare.max).y, display.roof.value_or(kInfinity));
+  EXPECT_LT(seated(costumed.max).y, display.roofTop);
 }
 
 // Kelvora sits in every vehicle, in the garage and in each world's costume on the road: within its
-// length, her feet hidden in it, and under its roof where it has one. What rises behind her higher
-// than her shoulders is a cab, with a roof over her.
+// length, her feet hidden in it, and under its roof where it has one, hat and all. What rises
+// behind her higher than her shoulders is a cab, with a roof over her.
 TEST(Seat, KelvoraSitsInsideEveryVehicleAndUnderItsRoof) {
   TestApp app{{.screen = {.size = {600, 600}}}};
   BootGame(app);
