@@ -20,6 +20,29 @@ std::vector<std::string> Fleet() {
   return names;
 }
 
+/// Each vehicle of the fleet on display in turn, against white.
+class Seat : public testing::Test {
+ protected:
+  Seat() {
+    BootGame(app);
+    app.Spawn("{position: [0, 0.8], Camera: {size: 3, background: '#fff'}}");
+  }
+
+  void ForEachVehicle(const std::function<void(GameObject& vehicle)>& look) {
+    const std::vector<std::string> names = Fleet();
+    for (std::size_t id = 0; id < names.size(); ++id) {
+      SCOPED_TRACE(names[id]);
+      const Ref<GameObject> vehicle = app.Spawn(
+          fmt::format("{{from: vehicles/garage, with: {{name: {}, id: {}}}}}", names[id], id));
+      app.Step();
+      look(*vehicle);
+      vehicle->Destroy();
+    }
+  }
+
+  TestApp app{{.screen = {.size = {600, 600}}}};
+};
+
 bool IsPainted(const Bitmap& screen, Vec2 point) {
   const Vec2 pixel = Camera::Main()->WorldToScreen(point);
   // The screen counts from its bottom, the picture from its top.
@@ -113,26 +136,17 @@ void ExpectSeatedInside(TestApp& app, GameObject& seat, const Display& display,
 // Kelvora sits in every vehicle, in the garage and in each world's costume on the road: within its
 // length, her feet hidden in it, and under its roof where it has one, hat and all. What rises
 // behind her higher than her shoulders is a cab, with a roof over her.
-TEST(Seat, KelvoraSitsInsideEveryVehicleAndUnderItsRoof) {
-  TestApp app{{.screen = {.size = {600, 600}}}};
-  BootGame(app);
-  app.Spawn("{position: [0, 0.8], Camera: {size: 3, background: '#fff'}}");
-  const std::vector<std::string> names = Fleet();
-  for (std::size_t id = 0; id < names.size(); ++id) {
-    SCOPED_TRACE(names[id]);
-    const Ref<GameObject> vehicle = app.Spawn(
-        fmt::format("{{from: vehicles/garage, with: {{name: {}, id: {}}}}}", names[id], id));
-    app.Step();
-    const Display display = Look(app, *vehicle);
-    GameObject& seat = *vehicle->FindChild("Seat");
+TEST_F(Seat, KelvoraSitsInsideEveryVehicleAndUnderItsRoof) {
+  ForEachVehicle([&](GameObject& vehicle) {
+    const Display display = Look(app, vehicle);
+    GameObject& seat = *vehicle.FindChild("Seat");
     const float shoulders = Lerp(seat.Position().y, display.bare.max.y, 0.5F);
     EXPECT_TRUE(display.roof || display.topBehind < shoulders) << "no roof over the driver";
     for (const std::string world :
          {"candy", "forest", "ocean", "halloween", "christmas", "space"}) {
       ExpectSeatedInside(app, seat, display, world);
     }
-    vehicle->Destroy();
-  }
+  });
 }
 
 /// Her face's fur and the pale mask round her eyes, which only her tail and belly have besides.
@@ -185,24 +199,16 @@ int CoveredFace(const Bitmap& driver, const Solid& front, Vec2 chin) {
 
 // Nothing solid of a vehicle in front of Kelvora comes over her face, in any of the moves that she
 // makes on the road: she leans into a jump, back when she stops, and waves. A windscreen may.
-TEST(Seat, NothingOfTheVehicleComesOverKelvorasFaceAsSheMoves) {
-  TestApp app{{.screen = {.size = {600, 600}}}};
-  BootGame(app);
-  app.Spawn("{position: [0, 0.8], Camera: {size: 3, background: '#fff'}}");
-  const std::vector<std::string> names = Fleet();
-  for (std::size_t id = 0; id < names.size(); ++id) {
-    SCOPED_TRACE(names[id]);
-    const Ref<GameObject> vehicle = app.Spawn(
-        fmt::format("{{from: vehicles/garage, with: {{name: {}, id: {}}}}}", names[id], id));
-    app.Step();
-    for (const Ref<GameObject>& part : vehicle->Children()) {
+TEST_F(Seat, NothingOfTheVehicleComesOverKelvorasFaceAsSheMoves) {
+  ForEachVehicle([&](GameObject& vehicle) {
+    for (const Ref<GameObject>& part : vehicle.Children()) {
       part->SetActive(part->Name() != "back" && part->Name() != "Seat");
     }
     const Solid front = TakeSolid(app);
-    for (const Ref<GameObject>& part : vehicle->Children()) {
+    for (const Ref<GameObject>& part : vehicle.Children()) {
       part->SetActive(part->Name() == "Seat");
     }
-    const GameObject& seat = *vehicle->FindChild("Seat");
+    const GameObject& seat = *vehicle.FindChild("Seat");
     const Ref<SkeletonAnimation> driver = seat.Find<SkeletonAnimation>();
     const Vec2 chin = Vec2(seat.Position()) + kChin;
     for (const std::string move :
@@ -216,8 +222,7 @@ TEST(Seat, NothingOfTheVehicleComesOverKelvorasFaceAsSheMoves) {
       }
       EXPECT_LE(worst, kTouching);
     }
-    vehicle->Destroy();
-  }
+  });
 }
 
 }  // namespace
