@@ -46,7 +46,8 @@ std::string PathOf(const GameObject& object, const GameObject& game) {
 class Framing : public testing::TestWithParam<GameFolder> {};
 
 TEST_P(Framing, NoPictureOfTheGameIsCutByTheSidesOrTheTopOfAnyScreen) {
-  for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+  for (const Vec2& screen : {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1280, 720), Vec2(1440, 720),
+                             Vec2(2340, 1080), Vec2(1680, 720)}) {
     const std::unique_ptr<Rehearsal> stage = Started(GetParam(), screen);
     const Rect view = Camera::Main()->View();
     const GameObject& game = *stage->Root().FindChild("Game");

@@ -1,6 +1,8 @@
 #include "minigames/Rehearsal.h"
 
 #include "engine/content/Assets.h"
+#include "engine/graphics/Camera.h"
+#include "run/camera/FollowingCamera.h"
 #include "run/hub/GameState.h"
 #include "services/progress/SavedData.h"
 #include "services/progress/Variables.h"
@@ -15,6 +17,9 @@ Rehearsal::Rehearsal(const std::string& world, const std::string& game, AppOptio
   (*GameState::Instance)->OnEndMission.Subscribe(hub, [this] { ++_timesEnded; });
   _root = Spawn(fmt::format("{{from: minigames/stage/rehearsal, with: {{world: {}, game: {}}}}}",
                             world, game));
+  // As the run's close-up frames the game.
+  _root->FindChild("Camera")->Find<Camera>()->SetOrthographicSize(
+      FollowingCamera::MissionSize(*Assets::Load<CameraSettings>("run/camera")));
   Step();
 }
 

@@ -1,5 +1,8 @@
 #include "analytics/experiments/ABTestRequester.h"
 
+#include <string_view>
+
+#include "analytics/api/AnalyticsConstants.h"
 #include "analytics/api/JsonFields.h"
 #include "analytics/experiments/ABTestStatus.h"
 #include "engine/content/Schema.h"
@@ -17,6 +20,17 @@ namespace {
 constexpr const char* kEnvironment = "production";
 /// Each becomes a user property of analytics.
 constexpr size_t kMostExperiments = 32;
+
+/// True, and logged, once the status no longer waits for an answer. An answer after the start-up's
+/// time-out would otherwise put to use a variant of which the service was told nothing.
+bool IsSettled(std::string_view answer) {
+  const ABTestStatus status = StoredStatus(ABTestStatus::NotRequested);
+  if (status == ABTestStatus::NotRequested) {
+    return false;
+  }
+  Log::Warning("ABTestRequester {}: dropped, the status is already {}", answer, EnumName(status));
+  return true;
+}
 
 }  // namespace
 
@@ -93,7 +107,8 @@ bool ABTestRequester::TryRequestABTest() {
   }
   const ABTestRequest request = BuildRequest();
   Log::Info("request.BundleId: {} request.Platform: {}", request.BundleId, request.Platform);
-  Owner().Find<WebContentRequester>()->SendPostRequest(_requestUrl, request.ToJson().ToText());
+  Owner().Find<WebContentRequester>()->SendPostRequest(AnalyticsConstants::OnApiHost(_requestUrl),
+                                                       request.ToJson().ToText());
   _isRequesting = true;
   return true;
 }
@@ -120,6 +135,9 @@ std::vector<ExperimentResponseData> ABTestRequester::DeserializeResponse(const s
 
 void ABTestRequester::OnSuccess(const std::string& reply) {
   _isRequesting = false;
+  if (IsSettled("Response")) {
+    return;
+  }
   const std::vector<ExperimentResponseData> experiments = DeserializeResponse(reply);
   if (experiments.empty()) {
     StoreStatus(ABTestStatus::Fail);
@@ -145,6 +163,9 @@ void ABTestRequester::StoreExperiment(ExperimentResponseData experiment) const {
 
 void ABTestRequester::OnFail() {
   _isRequesting = false;
+  if (IsSettled("OnFail")) {
+    return;
+  }
   Log::Info("ABTestRequester OnFail");
   StoreStatus(ABTestStatus::Fail);
 }

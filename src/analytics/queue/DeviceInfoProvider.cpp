@@ -29,11 +29,17 @@ std::string DeviceInfoProvider::GetDeviceType() const {
 }
 
 bool DeviceInfoProvider::IsFirstInstall() const {
-  return !MoreApps::ShelfData::HasShelfHash();
+  return !MoreApps::ShelfData::HasShelfHash() || Preferences::HasKey(kFirstStartPendingKey);
+}
+
+void DeviceInfoProvider::MarkFirstInstallPending() const {
+  Preferences::SetInt(kFirstStartPendingKey, 1);
+  Preferences::Save();
 }
 
 void DeviceInfoProvider::MarkFirstInstallCompleted() const {
   Preferences::SetInt(kFirstStartCompletedKey, 1);
+  Preferences::DeleteKey(kFirstStartPendingKey);
   Preferences::Save();
 }
 

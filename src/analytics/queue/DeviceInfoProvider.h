@@ -12,6 +12,7 @@ namespace Kelvora::MMP {
 class IDeviceInfoProvider {
  public:
   static constexpr const char* kFirstStartCompletedKey = "FirstStartCompleted";
+  static constexpr const char* kFirstStartPendingKey = "FirstStartPending";
 
   virtual ~IDeviceInfoProvider() = default;
 
@@ -23,7 +24,10 @@ class IDeviceInfoProvider {
 
   /// In seconds.
   virtual std::int64_t GetUnixTimestamp() const = 0;
+  /// A new install stays new until its first start is stored: the shelf stores its hash during the
+  /// first launch, which may end before then.
   virtual bool IsFirstInstall() const = 0;
+  virtual void MarkFirstInstallPending() const = 0;
   virtual void MarkFirstInstallCompleted() const = 0;
 };
 
@@ -37,6 +41,7 @@ class DeviceInfoProvider : public Object, public IDeviceInfoProvider {
   std::string GetVendorId() const override { return GetDeviceGuid(); }
   std::int64_t GetUnixTimestamp() const override { return Time::UnixSeconds(); }
   bool IsFirstInstall() const override;
+  void MarkFirstInstallPending() const override;
   void MarkFirstInstallCompleted() const override;
 
   /// The saved id, else the App Set ID, else a new GUID.

@@ -24,6 +24,9 @@ AnalyticsSender::AnalyticsSender(Variant variant, Ref<IDeviceInfoProvider> devic
 void AnalyticsSender::Initialize(Variant variant) {
   LogVendorId(variant);
   _firstInstall = _deviceInfoProvider->IsFirstInstall();
+  if (variant == Variant::Game && _firstInstall && !IsFirstStartCompleted()) {
+    _deviceInfoProvider->MarkFirstInstallPending();
+  }
   _eventProcessor->StartProcessing();
   _isInitialized = true;
 }
@@ -33,14 +36,24 @@ Task<> AnalyticsSender::LogVendorId(Variant variant) {
   Log::Info("[MMP.Analytics] Vendor ID - {}", _deviceInfoProvider->GetVendorId());
 }
 
+bool AnalyticsSender::IsFirstStartCompleted() {
+  return Preferences::HasKey(IDeviceInfoProvider::kFirstStartCompletedKey);
+}
+
 void AnalyticsSender::TrackFirstStart(const std::optional<AbTestVariant>& abTestVariant,
                                       const std::string& appsflyerId) {
-  if (!_firstInstall || Preferences::HasKey(IDeviceInfoProvider::kFirstStartCompletedKey)) {
+  if (!_firstInstall || _isFirstStartTracked || IsFirstStartCompleted()) {
     return;
   }
+  _isFirstStartTracked = true;
   const Json abTest = abTestVariant ? abTestVariant->ToPayloadValue() : Json();
-  SendEvent("first-start",
-            AnalyticsEvent::PayloadMap({{"ab_test", abTest}, {"appsflyer_id", appsflyerId}}));
+  QueueFirstStart(AnalyticsEvent{
+      .event_type = "first-start",
+      .payload = AnalyticsEvent::PayloadMap({{"ab_test", abTest}, {"appsflyer_id", appsflyerId}})});
+}
+
+Task<> AnalyticsSender::QueueFirstStart(AnalyticsEvent event) {
+  co_await _storage->AddEvent(std::move(event), _destroyTokenSource.Token());
   _deviceInfoProvider->MarkFirstInstallCompleted();
 }
 

@@ -17,7 +17,8 @@ class AnalyticsSender : public Object {
   AnalyticsSender(Variant variant, Ref<IDeviceInfoProvider> deviceInfoProvider,
                   Ref<IEventProcessor> eventProcessor, Ref<IAnalyticsStorage> storage);
 
-  /// Whether the app had never fetched the more-apps catalogue when the sender was made.
+  /// Whether the app had never fetched the more-apps catalogue when the sender was made, or has not
+  /// stored its first start since then.
   bool FirstInstall() const { return _firstInstall; }
   bool IsInitialized() const { return _isInitialized; }
 
@@ -45,14 +46,20 @@ class AnalyticsSender : public Object {
   void Dispose();
 
  private:
+  static bool IsFirstStartCompleted();
+
   void Initialize(Variant variant);
   Task<> LogVendorId(Variant variant);
+
+  /// Counts it as sent once it is on disk: a launch that ends before then leaves it to the next.
+  Task<> QueueFirstStart(AnalyticsEvent event);
 
   Ref<IDeviceInfoProvider> _deviceInfoProvider;
   Ref<IEventProcessor> _eventProcessor;
   Ref<IAnalyticsStorage> _storage;
   CancellationSource _destroyTokenSource;
   bool _firstInstall = false;
+  bool _isFirstStartTracked = false;
   bool _isInitialized = false;
 };
 

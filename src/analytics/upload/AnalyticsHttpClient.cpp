@@ -17,6 +17,7 @@ Task<SendResult> AnalyticsHttpClient::SendEventsAsync(std::vector<AnalyticsEvent
   try {
     HttpRequest request = HttpRequest::PostJson(AnalyticsConstants::EndpointUrl(), BodyOf(events));
     request.headers.push_back({"x-date", std::to_string(Time::Utc().time_since_epoch().count())});
+    request.timeout = kTimeoutSeconds;
     MMPLog::Log(fmt::format("Posting {} events in {} bytes", events.size(), request.body.size()));
     const HttpResponse response = co_await Http::Send(std::move(request), token);
     if (response.Succeeded()) {

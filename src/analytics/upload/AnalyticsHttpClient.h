@@ -27,6 +27,10 @@ class IAnalyticsHttpClient {
 /// Posts a batch, one event to a line for the game and as an array for the toolkit.
 class AnalyticsHttpClient : public Object, public IAnalyticsHttpClient {
  public:
+  /// In real seconds. A post runs only when none is running, so a server that took a batch and
+  /// never answered would otherwise hold back every later post of the launch.
+  static constexpr float kTimeoutSeconds = 30;
+
   explicit AnalyticsHttpClient(Variant variant) : _variant(variant) {}
 
   Task<SendResult> SendEventsAsync(std::vector<AnalyticsEvent> events,

@@ -21,7 +21,24 @@ void Print(const LogMessage& message) {
   std::fputs((prefix + message.text + '\n').c_str(), stderr);
 }
 
+bool IsContinuationByte(char byte) {
+  constexpr unsigned kHighBits = 0xC0;
+  constexpr unsigned kContinuation = 0x80;
+  return (static_cast<unsigned char>(byte) & kHighBits) == kContinuation;
+}
+
 }  // namespace
+
+std::string Log::Excerpt(std::string_view text) {
+  if (text.size() <= kExcerptBytes) {
+    return std::string(text);
+  }
+  size_t end = kExcerptBytes;
+  while (end > 0 && IsContinuationByte(text[end])) {
+    --end;
+  }
+  return fmt::format("{}… ({} more bytes)", text.substr(0, end), text.size() - end);
+}
 
 void Log::Exception(const std::exception& error) {
   Write({LogLevel::Exception, error.what(), FullTypeName(typeid(error))});

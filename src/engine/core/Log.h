@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct LogMessage {
 /// `Log::Info("{} coins", count)` formats.
 class Log {
  public:
+  /// The most of a quoted text that a line keeps.
+  static constexpr size_t kExcerptBytes = 1000;
+
   static void Info(std::string_view text) { Write({LogLevel::Info, std::string(text), {}}); }
   static void Warning(std::string_view text) { Write({LogLevel::Warning, std::string(text), {}}); }
   static void Error(std::string_view text) { Write({LogLevel::Error, std::string(text), {}}); }
@@ -42,6 +46,10 @@ class Log {
   static void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
     Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
   }
+
+  /// A long text's head, cut between two characters, and how much it leaves out. For quoting
+  /// replies and documents, which can be megabytes, in a log that issue reports send along.
+  static std::string Excerpt(std::string_view text);
 
   static void Write(const LogMessage& message);
   static Signal<const LogMessage&>& MessageWritten();

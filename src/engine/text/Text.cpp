@@ -6,6 +6,7 @@
 #include "engine/text/TextPainter.h"
 #include "engine/text/layout/Direction.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasState.h"
 
 namespace engine {
 
@@ -91,7 +92,8 @@ void Text::SetNativeSize() {
 }
 
 std::optional<TextLink> Text::LinkAt(Vec2 screenPoint) {
-  const Vec2 point = ScreenToLocal(Owner(), screenPoint);
+  const Affine localToPicture = PictureToLocal(CanvasState::Of(Owner()).mirrored).Inverse();
+  const Vec2 point = localToPicture.Point(ScreenToLocal(Owner(), screenPoint));
   for (const LinkArea& area : Arranged().linkAreas) {
     if (area.bounds.Contains(point)) {
       return Shaped().source.links[area.link];

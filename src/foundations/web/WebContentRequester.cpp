@@ -66,7 +66,7 @@ Task<> WebContentRequester::GetRequest(std::string url) {
     _onRequestFail.Emit();
     co_return;
   }
-  Log::Info("GET response: {}", response.body);
+  Log::Info("GET response: {}", Log::Excerpt(response.body));
   _onRequestSuccess.Emit(response.body);
 }
 
@@ -88,6 +88,6 @@ Task<> WebContentRequester::PostRequest(std::string url, std::string json) {
     _onRequestFail.Emit();
     co_return;
   }
-  Log::Info("POST response: {}", response.body);
+  Log::Info("POST response: {}", Log::Excerpt(response.body));
   _onRequestSuccess.Emit(response.body);
 }

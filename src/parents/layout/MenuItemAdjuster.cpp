@@ -12,6 +12,8 @@ namespace {
 constexpr float s_menuCornersRadius = 19;
 constexpr float kCompactPointerWidth = 140;
 constexpr float kCompactIconLift = 16;
+/// Between the end of a name's room and the menu's edge.
+constexpr float kNameMargin = 16;
 
 }  // namespace
 
@@ -65,6 +67,18 @@ void MenuItemAdjuster::UpdateLayout() {
     _pointer->GetRect().SetWidth(kCompactPointerWidth);
   } else if (_pointerReach > 0) {
     _pointer->GetRect().SetWidth(_pointerReach - _pointer->GetRect().AnchoredPosition().x);
+    FitNameToReach();
+  }
+}
+
+/// A long name shrinks within the menu's width rather than running under its edge. The name and
+/// the item share their units: only the items' container is scaled.
+void MenuItemAdjuster::FitNameToReach() const {
+  RectTransform& name = RectTransform::Of(*_itemName);
+  const Vec2 start = Owner().ToLocal(_itemName->ToWorld(name.LocalRect().min));
+  const float fromItemsEdge = start.x - RectTransform::Of(Owner()).LocalRect().min.x;
+  if (const float room = _pointerReach - fromItemsEdge - kNameMargin; room > 0) {
+    name.SetWidth(room);
   }
 }
 

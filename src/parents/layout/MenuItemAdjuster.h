@@ -33,6 +33,8 @@ class MenuItemAdjuster : public KXToolkitUIElements::UIKit::Adjuster {
   void UpdateLayout() override;
 
  private:
+  void FitNameToReach() const;
+
   Ref<KXToolkitUIElements::UIKit::StateButton> _button;
   Ref<GameObject> _itemName;
   Ref<GameObject> _smallName;

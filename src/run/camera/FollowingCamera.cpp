@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float kCameraZ = -10;
+/// The narrowest screen on which a mini-game shows whole at the close-up's own size.
+constexpr float kNarrowestMissionAspect = 4.0F / 3.0F;
 
 }  // namespace
 
@@ -42,13 +44,18 @@ void FollowingCamera::ShowObject(const Ref<GameObject>& /*targetObject*/, float 
 }
 
 void FollowingCamera::ShowMission(const Ref<GameObject>& target, float time, bool alignRight) {
-  const float size = alignRight ? _orthoSize : _settings->OrthographicSizeMission;
+  const float size = alignRight ? _orthoSize : MissionSize(*_settings);
   const Vec2 focus = target->Position();
   const float x = alignRight ? focus.x - size * Screen::Aspect() : focus.x;
   _followPlayer = false;
   _seq.Kill();
   _seq = Tweens::Move(_camera->Owner(), Vec3(x, WithinBand(focus.y, size), kCameraZ), time);
   Tweens::Property(*_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, time);
+}
+
+float FollowingCamera::MissionSize(const CameraSettings& settings) {
+  return settings.OrthographicSizeMission *
+         std::max(1.0F, kNarrowestMissionAspect / Screen::Aspect());
 }
 
 void FollowingCamera::ShowPlayer(float time) {

@@ -20,6 +20,10 @@ class FollowingCamera : public Object, public IFollowingCamera {
   void ShowPlayer(float time) override;
   void Dispose() override;
 
+  /// The size of the close-up on the level's mini-game. The games are made to be seen whole on a
+  /// 4:3 screen, so a narrower one sees them from farther away.
+  static float MissionSize(const CameraSettings& settings);
+
  private:
   Task<> CloseStartOffsetAsync(CancellationToken token);
   Task<> FollowAsync(CancellationToken token);

@@ -99,8 +99,23 @@ void LevelsPanel::EachFrame() {
   }
 }
 
+int LevelsPanel::PageAfterFling(int step) const {
+  const int nearest = NearestPage();
+  // The pages that the drag itself has carried past count towards those of a fling its own way,
+  // so that a big quick sweep turns one page and not two.
+  const int flung = _dragFrom + step;
+  if (step > 0 && nearest >= _dragFrom) {
+    return std::max(nearest, flung);
+  }
+  if (step < 0 && nearest <= _dragFrom) {
+    return std::min(nearest, flung);
+  }
+  return nearest + step;
+}
+
 void LevelsPanel::OnDragBegin(const PointerEvent& /*event*/) {
   _isScroll = true;
+  _dragFrom = _id;
 }
 
 void LevelsPanel::OnDragEnd(const PointerEvent& /*event*/) {
@@ -111,7 +126,7 @@ void LevelsPanel::OnDragEnd(const PointerEvent& /*event*/) {
   if (step != 0) {
     OnDrag.Emit();
   }
-  _id = std::clamp(NearestPage() + step, 0, static_cast<int>(_panels.size()) - 1);
+  _id = std::clamp(PageAfterFling(step), 0, static_cast<int>(_panels.size()) - 1);
   // From here on the snap alone moves the pages.
   scrollRect->SetVelocity({});
 }

@@ -42,6 +42,8 @@ class LevelsPanel : public Component, public IDragBegin, public IDragEnd, public
   /// Throws when the world has no page.
   int PageOf(PackType pack) const;
   int NearestPage() const;
+  /// `step` pages on from the page that the drag began on, or from the page nearest to the middle.
+  int PageAfterFling(int step) const;
   float PlaceOf(int page) const;
   void LayOutPages();
   Task<> LoadContentAsync(CancellationToken token);
@@ -67,6 +69,7 @@ class LevelsPanel : public Component, public IDragBegin, public IDragEnd, public
 
   /// The page that it rests on, or is on its way to.
   int _id = 0;
+  int _dragFrom = 0;
   bool _isScroll = false;
   bool _loaded = false;
 };

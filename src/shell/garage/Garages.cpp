@@ -9,7 +9,13 @@ void Garages::Describe(Schema<Garages>& schema) {
   schema.Action("StartGame", &Garages::StartGame);
 }
 
-void Garages::StartGame() const {
+void Garages::StartGame() {
+  StartRun();
+}
+
+Routine Garages::StartRun() {
   _startButton->SetInteractable(false);
-  AllServices::Single<SceneLoader>()->StartGame();
+  if (!co_await AllServices::Single<SceneLoader>()->StartGame()) {
+    _startButton->SetInteractable(true);
+  }
 }

@@ -6,13 +6,15 @@ namespace engine {
 class Button;
 }
 
-/// Starts the run, once.
+/// Starts the run, once, unless the run cannot be built.
 class Garages : public Component {
  public:
   static void Describe(Schema<Garages>& schema);
 
-  void StartGame() const;
+  void StartGame();
 
  private:
+  Routine StartRun();
+
   Ref<Button> _startButton;
 };

@@ -24,7 +24,7 @@ Task<> StopAllSoundsAsync() {
   co_await NextFrame();
 }
 
-Task<> LoadBehindBlinds(std::string name) {
+Task<bool> LoadBehindBlinds(std::string name) {
   co_await ScreenTransition::Instance()->ShowBlinds(kCurtainSeconds);
   co_await StopAllSoundsAsync();
   try {
@@ -33,7 +33,9 @@ Task<> LoadBehindBlinds(std::string name) {
     Log::Failure(std::current_exception());
     // The screen that was to be left is still there, and works.
     ScreenTransition::Instance()->HideBlinds(kCurtainSeconds);
+    co_return false;
   }
+  co_return true;
 }
 
 /// To a scene that has no state to open the blinds.
@@ -66,15 +68,15 @@ void SceneLoader::LoadGarage() const {
   LoadBehindBlinds("Garage");
 }
 
-void SceneLoader::StartGame() const {
+Task<bool> SceneLoader::StartGame() const {
   Variables::CoinsPerLevel = 0;
   Way::Reset();
-  LoadBehindBlinds("Gameplay");
+  return LoadBehindBlinds("Gameplay");
 }
 
-void SceneLoader::RestartGame() const {
+Task<bool> SceneLoader::RestartGame() const {
   GameState::Instance->IsRestart = true;
-  StartGame();
+  return StartGame();
 }
 
 void SceneLoader::LoadAtlas(bool anim) {

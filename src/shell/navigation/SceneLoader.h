@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Task.h"
 #include "services/container/AllServices.h"
 
 namespace Kelvora::Trekko::Static {
@@ -15,10 +16,11 @@ class SceneLoader : public Object, public IService {
 
   void LoadSceneByName(const std::string& name) const;
   void LoadGarage() const;
-  void StartGame() const;
+  /// False once the run's scene could not be loaded, and the blinds open again on this one.
+  Task<bool> StartGame() const;
 
   /// Starts the same level again, with its content still loaded.
-  void RestartGame() const;
+  Task<bool> RestartGame() const;
 
   /// `anim` is for a visit after a level, whose way back leads to the gallery and not the menu.
   void LoadAtlas(bool anim);

@@ -144,6 +144,70 @@ TEST(Experiments, ASilentServiceIsGivenFifteenSeconds) {
   EXPECT_THAT(Bodies(app, kVariants), SizeIs(1));
 }
 
+TEST(Experiments, AnAnswerAfterTheTimeOutIsDroppedAndNoLaterLaunchPutsItsVariantToUse) {
+  // The first answer comes while the requester still waits; the second after it has given up too.
+  struct Case {
+    float lateness;
+    std::string dropped;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      {18, "ABTestRequester Response: dropped, the status is already Fail", {}},
+      {25, "ABTestRequester OnFail: dropped, the status is already Fail", {"Request timeout"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.lateness);
+    TestApp app;
+    app.Services().Hold(kVariants);
+    Boot(app);
+    app.Advance(each.lateness);
+    app.Services().Release();
+    app.Step(3);
+    EXPECT_EQ(Status(), "Fail");
+    EXPECT_TRUE(app.Logged(each.dropped));
+    EXPECT_EQ(app.TakeErrors(), each.errors);
+
+    for (int launch = 0; launch < 2; ++launch) {
+      app.Relaunch();
+      Boot(app);
+      EXPECT_THAT(UserProperties(), Contains(Pair("ab_none", "none")));
+      EXPECT_FALSE(UserProperties().contains("ab_main_experiment"));
+    }
+    EXPECT_THAT(Bodies(app, kSuccess), IsEmpty());
+    EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::MainExperiment), "");
+    EXPECT_TRUE(PayloadOf("first-start")["ab_test"].IsNull());
+  }
+}
+
+TEST(Experiments, AFirstLaunchThatEndsBeforeItsFirstStartIsStoredLeavesItToTheNext) {
+  // It ends before the experiment is settled, or while the first start waits for the App Set ID.
+  struct Case {
+    bool silentExperiment;
+    double appSetIdSeconds;
+  };
+  for (const Case& each : {Case{true, 0}, Case{false, 8}}) {
+    SCOPED_TRACE(each.appSetIdSeconds);
+    TestApp app({}, {.android = {.appSetId = {.delay = each.appSetIdSeconds}}});
+    if (each.silentExperiment) {
+      app.Services().Hold(kVariants);
+    }
+    RunStartupHooks();
+    app.LoadScene("IntroScene");
+    app.Advance(3);
+    EXPECT_THAT(QueuedTypes(), IsEmpty());
+    // Its hash alone would make the next launch look like one of an earlier install.
+    ASSERT_TRUE(Preferences::HasKey("shelf-hash") || !each.silentExperiment);
+
+    for (int launch = 0; launch < 2; ++launch) {
+      app.Relaunch();
+      app.Services().Release();
+      Boot(app);
+      app.Advance(static_cast<float>(each.appSetIdSeconds) + 1);
+      EXPECT_THAT(QueuedTypes(), Contains("first-start").Times(1));
+    }
+  }
+}
+
 TEST(Experiments, AConfirmationIsRepeatedAtEachLaunchUntilItIsAccepted) {
   TestApp app;
   app.Services().Override(kVariants,
@@ -180,6 +244,16 @@ TEST(Experiments, AStoreThatIsSwitchedOffAsksNothing) {
   app.Step(3);
   EXPECT_TRUE(app.Logged("AB Testing Platforms === [STORE_GOOGLE_PLAY]: OFF"));
   EXPECT_THAT(app.Services().Requests(), IsEmpty());
+}
+
+TEST(Experiments, ARequestAddressThatIsAPathLiesOnTheMakersHost) {
+  TestApp app;
+  app.Services().Override("/apps/ab-testing/elsewhere", Reply::Text("[]"));
+  app.Spawn(
+      "{from: analytics/experiments, ABTestRequester: {_requestTestOnAwake: true, _requestUrl: "
+      "/apps/ab-testing/elsewhere}}");
+  app.Step(3);
+  EXPECT_THAT(Bodies(app, "/apps/ab-testing/elsewhere"), SizeIs(1));
 }
 
 TEST(Experiments, TheDebugConfirmationPostsItsOwnValuesWhateverIsStored) {

@@ -194,6 +194,22 @@ TEST_F(UploadTest, OnePostAtATimeAndWhatArrivesMeanwhileGoesWithTheNext) {
   EXPECT_THAT(LastBatch(), ElementsAre("b"));
 }
 
+TEST_F(UploadTest, APostWithoutAnAnswerIsGivenUpAndItsEventsGoWithTheNextPass) {
+  Launch();
+  app.Services().Hold(kBatch);
+  app.Advance(10);
+  Track({"a"});
+  LoseFocus();
+  app.Advance(31);
+  app.Services().Release();
+  app.Step(3);
+  EXPECT_THAT(QueuedTypes(), ElementsAre("a"));
+
+  app.Advance(20);
+  EXPECT_THAT(Batches(), SizeIs(2));
+  EXPECT_THAT(QueuedTypes(), IsEmpty());
+}
+
 /// Takes every batch at once, and counts them.
 class CountingClient : public Object, public IAnalyticsHttpClient {
  public:

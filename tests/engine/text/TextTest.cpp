@@ -75,6 +75,15 @@ TEST_F(TextTest, WrapsBetweenWordsAndInsideOnlyThoseThatAreTooLong) {
   text->SetText("abc\n\nd");
   text->GetRect().SetWidth(0);
   EXPECT_EQ(text->UpdateMesh().lines.size(), 5);
+
+  // Korean wraps between its words too, and not between the syllables of one.
+  text->SetText("모든 주행이 결승선에 도착해요");
+  text->GetRect().SetWidth(300);
+  const TextLayout korean = text->UpdateMesh();
+  EXPECT_EQ(korean.lines.size(), 3);
+  for (const auto [first, last] : {std::pair{3, 5}, {7, 10}, {12, 15}}) {
+    EXPECT_EQ(QuadOf(korean, first).line, QuadOf(korean, last).line) << first;
+  }
 }
 
 TEST_F(TextTest, ShrinksJustEnoughToKeepWordsWholeAndLinesInside) {

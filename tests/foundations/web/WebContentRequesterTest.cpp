@@ -79,4 +79,21 @@ TEST_F(WebContentRequesterTest, AListenerThatHasLeftHearsNothing) {
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(WebContentRequesterTest, LogsTheHeadOfALongReplyAndHowMuchItLeavesOut) {
+  std::string document = "x";
+  while (document.size() < 3'000'000) {
+    document += "é";
+  }
+  app.Services().Override("/document", Reply::Text(document));
+  requester->SendRequest("https://content.kelvora.example/document");
+  requester->SendPostRequest("https://api.kelvora.example/document", "{}");
+  app.Step(2);
+
+  EXPECT_THAT(events, ElementsAre(document, document));
+  const std::string head = document.substr(0, 999);
+  const std::string rest = fmt::format("… ({} more bytes)", document.size() - head.size());
+  EXPECT_TRUE(app.Logged("GET response: " + head + rest));
+  EXPECT_TRUE(app.Logged("POST response: " + head + rest));
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(LayoutTest, MenuAndGridFollowTheScreen) {
   }
 }
 
-TEST_F(LayoutTest, TheHighlightRunsToTheMenusEdgeButOnASidewaysTablet) {
+TEST_F(LayoutTest, TheHighlightRunsToTheMenusEdgeButOnASidewaysTabletAndTheNamesStayInside) {
   OpenParentsArea(app);
   for (const ScreenShape& shape : {kPhone, kUprightPhone, kNarrowPhone, kUprightTablet, kTablet}) {
     SCOPED_TRACE(fmt::format("{}x{}", shape.size.x, shape.size.y));
@@ -88,6 +88,9 @@ TEST_F(LayoutTest, TheHighlightRunsToTheMenusEdgeButOnASidewaysTablet) {
       EXPECT_LT(highlight.max.x, menu.max.x - 1);
     } else {
       EXPECT_NEAR(highlight.max.x, menu.max.x, 1);
+    }
+    for (const Ref<Text>& name : Part("Menu").FindAllInChildren<Text>()) {
+      EXPECT_LE(name->GetRect().WorldRect().max.x, menu.max.x + 1) << name->GetText();
     }
   }
 }

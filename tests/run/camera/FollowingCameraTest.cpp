@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/RigidBody.h"
 #include "run/camera/CommonCamera.h"
@@ -73,6 +74,20 @@ TEST_F(FollowingCameraTest, FramesATargetOnTheRightEdgeOrCloseUp) {
   follower->ShowMission(target, 1, false);
   EXPECT_LT(glm::distance(CentreAfter(2), Vec2(50, 4)), kClose);
   EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.4F);
+}
+
+// A mini-game is laid out to be seen whole at 4:3, and a narrower screen sees it from farther away.
+TEST_F(FollowingCameraTest, ACloseUpShowsAtLeastTheWidthOfA4By3Screen) {
+  const Ref<GameObject> target = app.Spawn("position: [50, 4]");
+  constexpr float k4By3Width = 2 * 5.4F * 4 / 3;
+  for (const auto& [screen, width] : {std::pair{Vec2(1280, 1024), k4By3Width},
+                                      {Vec2(1024, 768), k4By3Width},
+                                      {Vec2(2400, 1080), 24}}) {
+    Screen::SetShape({.size = screen});
+    follower->ShowMission(target, 1, false);
+    app.Advance(2);
+    EXPECT_NEAR(camera->View().Width(), width, kClose) << screen.x << "x" << screen.y;
+  }
 }
 
 TEST_F(FollowingCameraTest, HoldsStillWhilePausedAndOnceDisposed) {

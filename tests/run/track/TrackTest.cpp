@@ -41,8 +41,10 @@ class TrackTest : public testing::Test {
   static std::vector<Ref<Chunk>> Chunks() { return World::FindAll<Chunk>(); }
   static Vec2 Car() { return CommonCamera::Car->Position(); }
 
-  /// Drives to `x` of the chunk, and gives the greatest height on the way.
+  /// Drives to `x` of the chunk, and gives the greatest height on the way. The chunk may be gone
+  /// behind the vehicle before it gets there, so the goal is taken in the world at once.
   float DriveTo(const GameObject& chunk, float x) {
+    const float goal = chunk.ToWorld(Vec2{x, 0}).x;
     float highest = 0;
     EXPECT_TRUE(app.AdvanceUntil(
         [&] {
@@ -52,7 +54,7 @@ class TrackTest : public testing::Test {
             highestFloor = std::max(highestFloor, view.min.y);
             lowestCeiling = std::min(lowestCeiling, view.max.y);
           }
-          return chunk.ToLocal(Car()).x > x;
+          return Car().x > goal;
         },
         15));
     return highest;

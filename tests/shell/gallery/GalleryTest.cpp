@@ -131,20 +131,24 @@ TEST_F(Gallery, ASlowDragSettlesOnTheNearestPageAndAFlingTurnsItButNotPastTheEnd
   EXPECT_EQ(Scenes::ActiveName(), "Galary");
 }
 
-// A small child's finger goes a short way, slowly or quickly, and lets go while it still moves.
-TEST_F(Gallery, OneShortSwipeOfASmallFingerTurnsOnePageOnAnyScreen) {
-  constexpr float kSwipeInches = 1;
+// A small child's finger goes a short way or sweeps across most of the screen, slowly or quickly,
+// and lets go while it still moves.
+TEST_F(Gallery, OneSwipeOfASmallFingerTurnsOnePageOnAnyScreen) {
+  constexpr float kShortSwipeInches = 1;
+  constexpr float kSweepShare = 0.7F;
   for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
     Screen::SetShape({.size = size});
     Open(PackType::Ocean);
-    const Vec2 reach(kSwipeInches * Screen::Dpi() / 2, 0);
-    for (const float seconds : {0.8F, 0.15F, 0.05F}) {
-      SCOPED_TRACE(fmt::format("{}x{} in {} s", size.x, size.y, seconds));
-      const int frames = static_cast<int>(seconds / TestApp::kFrame);
-      app.Drag(size / 2.0F + reach, size / 2.0F - reach, frames);
-      ExpectToRestOn(PackType::Halloween);
-      app.Drag(size / 2.0F - reach, size / 2.0F + reach, frames);
-      ExpectToRestOn(PackType::Ocean);
+    for (const float length : {kShortSwipeInches * Screen::Dpi(), kSweepShare * size.x}) {
+      const Vec2 reach(length / 2, 0);
+      for (const float seconds : {0.8F, 0.15F, 0.05F}) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} px in {} s", size.x, size.y, length, seconds));
+        const int frames = static_cast<int>(seconds / TestApp::kFrame);
+        app.Drag(size / 2.0F + reach, size / 2.0F - reach, frames);
+        ExpectToRestOn(PackType::Halloween);
+        app.Drag(size / 2.0F - reach, size / 2.0F + reach, frames);
+        ExpectToRestOn(PackType::Ocean);
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/Playback.h"
 #include "engine/content/AssetHandle.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -185,6 +186,21 @@ TEST_F(Garage, StartLeadsIntoOneRunHoweverItIsMashed) {
   app.Advance(3);
   EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
   EXPECT_EQ(loads, 1);
+}
+
+// The blinds open again on the garage, which must still lead into a run once the run can be built.
+TEST_F(Garage, StartCanBeTappedAgainAfterARunThatCouldNotBeLoaded) {
+  Open(0);
+  const std::string run = ContentFiles::Resolve("Gameplay");
+  ContentFiles::Define(run, "NoSuchPart: {}");
+  app.Tap("Start");
+  app.Advance(3);
+  EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("NoSuchPart")));
+  ASSERT_EQ(Scenes::ActiveName(), "Garage");
+  ContentFiles::Define(run, "children: {}");
+  app.Tap("Start");
+  app.Advance(3);
+  EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
 }
 
 /// The underside of the sign that the bars hang on, in the room's picture.

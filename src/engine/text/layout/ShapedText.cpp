@@ -7,10 +7,12 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/text/fonts/Typeface.h"
 #include "engine/text/layout/Direction.h"
@@ -26,6 +28,20 @@ void BlankOutControls(std::u32string& characters) {
   std::ranges::replace_if(characters, isControl, U' ');
 }
 
+bool IsHangul(char32_t character) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 3> kRanges{
+      {{U'\u1100', U'\u11FF'}, {U'\u3130', U'\u318F'}, {U'\uAC00', U'\uD7A3'}}};
+  return std::ranges::any_of(kRanges, [&](const auto& range) {
+    return character >= range.first && character <= range.second;
+  });
+}
+
+/// Korean is written with spaces between its words, and reads best when it wraps only there, not
+/// between the syllables of a word as the general rules allow.
+bool JoinsSyllables(const std::u32string& text, size_t i) {
+  return i + 1 < text.size() && IsHangul(text[i]) && IsHangul(text[i + 1]);
+}
+
 std::vector<ShapedCharacter> FindBreaks(const std::u32string& text) {
   static std::once_flag prepared;
   std::call_once(prepared, init_linebreak);
@@ -37,7 +53,7 @@ std::vector<ShapedCharacter> FindBreaks(const std::u32string& text) {
   std::vector<char> breaks(text.size());
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
   for (size_t i = 0; i < text.size(); ++i) {
-    characters[i].mayEndLine = breaks[i] == LINEBREAK_ALLOWBREAK;
+    characters[i].mayEndLine = breaks[i] == LINEBREAK_ALLOWBREAK && !JoinsSyllables(text, i);
     characters[i].blank = kBlanks.find(text[i]) != std::u32string_view::npos;
   }
   return characters;

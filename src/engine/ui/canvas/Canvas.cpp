@@ -40,7 +40,8 @@ void DrawGraphic(DrawList& list, Graphic& graphic, const CanvasState& state) {
     list.SetTransform({});
     list.PushClip(*state.clip);
   }
-  list.SetTransform(state.distortion * graphic.Owner().LocalToWorld());
+  list.SetTransform(state.distortion * graphic.Owner().LocalToWorld() *
+                    graphic.PictureToLocal(state.mirrored));
   list.SetMaterial(graphic.GetMaterial());
   Guarded([&] { graphic.Draw(list, color); });
   if (state.clip) {

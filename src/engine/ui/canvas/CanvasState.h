@@ -15,6 +15,8 @@ struct CanvasState {
   std::optional<Rect> clip;
   /// Moves the picture within the world, and leaves the touchable area where it is.
   Affine distortion;
+  /// A layout above runs from right to left, and pictures turn back within their rectangles.
+  bool mirrored = false;
 
   static CanvasState Of(const GameObject& object);
   /// Adds the effects on one object.

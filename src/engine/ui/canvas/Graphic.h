@@ -33,6 +33,13 @@ class Graphic : public LayoutComponent, public Tintable {
   bool IsRaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+  /// Whether the picture turns round with a layout that runs from right to left, as an arrow that
+  /// points the reading way does. Others keep their way round within the rectangle.
+  bool MirrorsWithLayout() const { return _mirrorsWithLayout; }
+  /// Into the object's space from the one that `Draw` and the text's areas use, under a mirrored
+  /// layout or not.
+  Affine PictureToLocal(bool mirroredLayout) const;
+
   /// Draws in the object's space; the list has the transform, material and clipping set. `color` is
   /// the graphic's own, faded by the groups above it.
   virtual void Draw(DrawList& list, Color color) = 0;
@@ -45,6 +52,7 @@ class Graphic : public LayoutComponent, public Tintable {
   Color _color;
   Ref<Material> _material;
   bool _raycastTarget = true;
+  bool _mirrorsWithLayout = false;
 };
 
 }  // namespace engine
