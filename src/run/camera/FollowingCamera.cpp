@@ -104,7 +104,8 @@ void FollowingCamera::Follow(Vec2 car) {
   // A loop fits in the view from the road, which would slide out of it if the camera went round
   // with the vehicle.
   if (!*CommonCamera::CarTrick) {
-    _carBaseY = Clamp(_carBaseY, car.y - _settings->DeadZoneY, car.y + _settings->DeadZoneY);
+    const float followed = Led(car.y);
+    _carBaseY = Clamp(_carBaseY, followed - _settings->DeadZoneY, followed + _settings->DeadZoneY);
   }
   const Vec3 target(car.x - _offset.x + _startOffsetX + _lookAheadOffset,
                     WithinBand(_carBaseY - _offset.y, _dynamicOrthoSize), kCameraZ);
@@ -118,6 +119,12 @@ void FollowingCamera::TweenOffset(float x, float time, Ease ease) {
   const auto set = [this](float value) { _offset.x = value; };
   _offsetTween.Kill();
   _offsetTween = Tweens::Value(this, get, set, x, time).Eased(ease);
+}
+
+float FollowingCamera::Led(float carY) const {
+  // Smoothing trails a vehicle that climbs or falls by its vertical speed times the smoothing
+  // time, which at the top of a climb would lift the road up the view: follow where it will be.
+  return carY + (_carRigidbody->Velocity().y * _settings->SmoothTime);
 }
 
 float FollowingCamera::WithinBand(float y, float size) const {

@@ -30,6 +30,8 @@ class FollowingCamera : public Object, public IFollowingCamera {
   void AdaptToSpeed();
   void Follow(Vec2 car);
   void TweenOffset(float x, float time, Ease ease);
+  /// The height to follow for a vehicle at that height, with its vertical speed.
+  float Led(float carY) const;
   float WithinBand(float y, float size) const;
   void OnDebugPauseToggled(bool isPaused) { _isDebugPaused = isPaused; }
 

@@ -4,7 +4,8 @@
 
 namespace Kelvora::Trekko::GameplayScene {
 
-/// Shows one of several objects, so that a chunk looks different each time.
+/// Shows one of several objects, so that a chunk looks different each time. Two of one set that
+/// stand closer than `_apart` never show the same object, so that no twins stand side by side.
 class RandomObjectActivator : public Component {
  public:
   static void Describe(Schema<RandomObjectActivator>& schema);
@@ -13,7 +14,14 @@ class RandomObjectActivator : public Component {
   void WhenStarted() override;
 
  private:
+  /// Whether another of the set, near enough, shows an object of that name.
+  bool IsShownNearby(const std::string& name) const;
+
   std::vector<Ref<GameObject>> _objects;
+  std::string _set;
+  /// In units along the road; 0 lets neighbours be alike.
+  float _apart = 0;
+  Ref<GameObject> _shown;
 };
 
 }  // namespace Kelvora::Trekko::GameplayScene

@@ -4,6 +4,7 @@
 #include "engine/audio/SoundEventPlayer.h"
 #include "engine/content/Schema.h"
 #include "engine/content/Template.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "services/content/IContentProvider.h"
 #include "services/vehicles/TransportSkin.h"
@@ -17,12 +18,15 @@ constexpr float kAppearSeconds = 0.3F;
 /// For shrinking, and again for growing.
 constexpr float kRepaintSeconds = 0.2F;
 
+constexpr float kLowest = std::numeric_limits<float>::lowest();
+
 }  // namespace
 
 void SelectColor::Describe(Schema<SelectColor>& schema) {
   schema.Field("Car", &SelectColor::Car);
   schema.Field("_parent", &SelectColor::_parent);
   schema.Field("_shadow", &SelectColor::_shadow);
+  schema.Field("_ceiling", &SelectColor::_ceiling);
   schema.Field("_selectSound", &SelectColor::_selectSound);
   schema.Field("_colors", &SelectColor::_colors);
   schema.Action("ChanngeColor", &SelectColor::ChanngeColor);
@@ -41,6 +45,7 @@ Task<> SelectColor::CreateCarAsync(CancellationToken token) {
     co_return;
   }
   _targetCar = Instantiate(*display, {.parent = _parent});
+  FitUnderCeiling();
   StartAnimAsync(NextAnimation(token));
   for (const Ref<GameObject>& color : _colors) {
     color->SetActive(true);
@@ -51,6 +56,23 @@ void SelectColor::ChanngeColor(int skin) {
   if (IsLoaded()) {
     ChangeColorAsync(skin, NextAnimation());
   }
+}
+
+void SelectColor::FitUnderCeiling() {
+  float top = kLowest;
+  for (const Ref<Renderer>& part : _targetCar->FindAllInChildren<Renderer>(Search::All)) {
+    const Rect bounds = part->Bounds();
+    top = bounds.IsEmpty() ? top : std::max(top, bounds.max.y);
+  }
+  const float floor = _ceiling->Parent()->Position().y;
+  const float room = _ceiling->Position().y - floor;
+  if (top - floor <= room) {
+    return;
+  }
+  // Shrunk towards the floor, so that its wheels stay on the stand.
+  const float shrink = room / (top - floor);
+  _parent->SetLocalPosition(_parent->LocalPosition() * shrink);
+  _parent->SetLocalScale(_parent->LocalScale() * shrink);
 }
 
 Task<> SelectColor::StartAnimAsync(CancellationToken token) {

@@ -30,6 +30,8 @@ class SelectColor : public Component {
 
  private:
   Task<> CreateCarAsync(CancellationToken token);
+  /// Shrinks a vehicle that would reach above the ceiling.
+  void FitUnderCeiling();
   Task<> StartAnimAsync(CancellationToken token);
   Task<> ChangeColorAsync(int skin, CancellationToken token);
   Task<> ScaleCar(float scale, float seconds, const CancellationToken& token) const;
@@ -39,6 +41,9 @@ class SelectColor : public Component {
 
   Ref<GameObject> _parent;
   Ref<GameObject> _shadow;
+  /// The highest that a vehicle may reach, in its stage, whose origin is the floor that it stands
+  /// on.
+  Ref<GameObject> _ceiling;
   Ref<SoundEvent> _selectSound;
   std::vector<Ref<GameObject>> _colors;
   Ref<ColorStrokes> _colorStrokes;

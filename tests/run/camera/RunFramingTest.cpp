@@ -3,6 +3,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/physics/EdgeCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "playtest/Playthrough.h"
 #include "run/camera/CommonCamera.h"
@@ -29,7 +30,7 @@ struct Framing {
   /// Of the level road under a vehicle that drives on it, as a share of the view's height.
   float highestRoad = 0;
   float lowestRoad = 1;
-  int framesOnTheUpperRoad = 0;
+  int framesAboveTheLowerRoad = 0;
   int framesInLoops = 0;
   float highestVehicle = kLowest;
   /// The least room that the vehicle had to the view's top and bottom, and a loop to its top.
@@ -53,7 +54,7 @@ struct Framing {
       const float share = (road - view.min.y) / view.Height();
       highestRoad = std::max(highestRoad, share);
       lowestRoad = std::min(lowestRoad, share);
-      framesOnTheUpperRoad += road > 0 ? 1 : 0;
+      framesAboveTheLowerRoad += road > 0 ? 1 : 0;
     }
   }
 
@@ -66,7 +67,7 @@ struct Framing {
     EXPECT_LT(highestRoad, 1.0F / 3);
     EXPECT_GT(lowestRoad, 0);
     // It had all that is to be framed.
-    EXPECT_GT(framesOnTheUpperRoad, 30);
+    EXPECT_GT(framesAboveTheLowerRoad, 30);
   }
 
   void ExpectVehicleAndLoopsFramed() const {
@@ -82,13 +83,23 @@ struct Framing {
 struct Leg {
   float length;
   std::function<Vec2(float)> place;
-  float road = 0;
-  bool level = false;
+  bool flying = false;
   bool trick = false;
+  /// The camera comes to the vehicle from where the scene left it.
+  bool settling = false;
+
+  /// The road under the vehicle, where it drives on the road.
+  std::optional<float> Road(float d) const {
+    if (flying || trick || settling) {
+      return {};
+    }
+    return place(d).y - kStandingHeight;
+  }
 };
 
 // The vehicle is led along the road at full speed, where the view is widest, up to the upper
-// road, off a ramp as high as the pedal and the jump button take it, and round a loop.
+// road and down again, off a ramp as high as the pedal and the jump button take it, and round a
+// loop. The road stays low in the view all the way, on the slopes and where they end as well.
 TEST(RunFraming, TheContentsCameraFramesEveryStretchOfRoadAtEveryShape) {
   constexpr float kSpeed = 20;
   constexpr float kJumpTop = 16;
@@ -96,6 +107,7 @@ TEST(RunFraming, TheContentsCameraFramesEveryStretchOfRoadAtEveryShape) {
   // As long as a vehicle is in the air that rises so high.
   constexpr float kFlight = 70;
   constexpr float kRound = 20;
+  constexpr float kStep = kSpeed * TestApp::kFrame;
   const auto road = [](float from, float to, float length) {
     return [=](float d) { return Vec2(d, from + ((to - from) * d / length) + kStandingHeight); };
   };
@@ -109,22 +121,24 @@ TEST(RunFraming, TheContentsCameraFramesEveryStretchOfRoadAtEveryShape) {
     return Vec2(radius * std::sin(turn), kLoopRadius - (radius * std::cos(turn)));
   };
   const std::vector<Leg> legs{
-      {.length = 30, .place = road(0, 0, 30), .level = true},
+      {.length = 20, .place = road(0, 0, 20), .settling = true},
+      {.length = 30, .place = road(0, 0, 30)},
       {.length = kSlope, .place = road(0, 4, kSlope)},
-      {.length = 40, .place = road(4, 4, 40), .road = 4, .level = true},
+      {.length = 40, .place = road(4, 4, 40)},
       {.length = kSlope, .place = road(4, 0, kSlope)},
-      {.length = 30, .place = road(0, 0, 30), .level = true},
-      {.length = kFlight, .place = jump},
-      {.length = 30, .place = road(0, 0, 30), .level = true},
+      {.length = 30, .place = road(0, 0, 30)},
+      {.length = kFlight, .place = jump, .flying = true},
+      {.length = 30, .place = road(0, 0, 30)},
       {.length = kRound, .place = loop, .trick = true},
-      {.length = 20, .place = road(0, 0, 20), .level = true},
+      {.length = 20, .place = road(0, 0, 20)},
   };
   for (const Vec2& size : kShapes) {
     SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
     TestApp app({.screen = {.size = size, .dpi = 160}});
     BootGame(app);
     const Ref<GameObject> car = app.Spawn("{position: [0, 0.81], RigidBody: kinematic}");
-    car->Find<RigidBody>()->SetVelocity({kSpeed, 0});
+    const Ref<RigidBody> body = car->Find<RigidBody>();
+    body->SetVelocity({kSpeed, 0});
     CommonCamera::Car = car;
     const Ref<Camera> camera = app.Spawn("Camera: {}")->Find<Camera>();
     const auto follower = Make<FollowingCamera>(camera, Assets::Load<CameraSettings>("run/camera"));
@@ -133,11 +147,11 @@ TEST(RunFraming, TheContentsCameraFramesEveryStretchOfRoadAtEveryShape) {
     float start = 0;
     for (const Leg& leg : legs) {
       CommonCamera::CarTrick = leg.trick;
-      for (float d = 0; d < leg.length; d += kSpeed * TestApp::kFrame) {
+      for (float d = 0; d < leg.length; d += kStep) {
         car->SetPosition(Vec2(start, 0) + leg.place(d));
+        body->SetVelocity((leg.place(d + kStep) - leg.place(d)) / TestApp::kFrame);
         app.Step();
-        // The camera takes a moment to settle on a new height.
-        framing.Watch(leg.road, leg.level && d > kSpeed);
+        framing.Watch(leg.Road(d).value_or(0), leg.Road(d).has_value());
       }
       start += leg.place(leg.length).x;
     }
@@ -156,6 +170,21 @@ Ref<Chunk> ChunkUnder(float x) {
   return {};
 }
 
+/// The height of a chunk's road at that x.
+float RoadOf(const Chunk& chunk, float x) {
+  const GameObject& road = *chunk.Owner().FindChild("Road");
+  const Vec2 origin(road.Position());
+  const std::vector<Vec2>& points = road.Find<EdgeCollider>()->Points();
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Vec2 from = origin + points[i - 1];
+    const Vec2 to = origin + points[i];
+    if (from.x <= x && x <= to.x) {
+      return Lerp(from.y, to.y, InverseLerp(from.x, to.x, x));
+    }
+  }
+  return chunk.AnchorStart->Position().y;
+}
+
 // The same on a real track, driven by a child who works both buttons.
 TEST(RunFraming, ARealRunIsWellFramedAtEveryShape) {
   for (const Vec2& size : kShapes) {
@@ -169,9 +198,8 @@ TEST(RunFraming, ARealRunIsWellFramedAtEveryShape) {
       if (!car.IsActive() || !under) {
         return;
       }
-      const float road = under->AnchorStart->Position().y;
-      const bool level = road == under->AnchorEnd->Position().y;
-      framing.Watch(road, level && car.Position().y < road + kStandingHeight + 0.2F);
+      const float road = RoadOf(*under, car.Position().x);
+      framing.Watch(road, car.Position().y < road + kStandingHeight + 0.2F);
     };
     Playthrough player(
         [&] {

@@ -96,6 +96,36 @@ TEST_F(PropsTest, SceneryShowsOneVariantAndInTimeEachOfThem) {
   EXPECT_THAT(seen, testing::ElementsAre("A", "B", "C"));
 }
 
+TEST_F(PropsTest, NeighboursOfOneSetNeverShowTheSameVariant) {
+  const auto spot = [this](int x, std::string_view set) {
+    return app.Spawn(fmt::format(
+        "{{position: [{}, 0], RandomObjectActivator: {{_objects: [A, B], _set: {}, _apart: 5}},"
+        " children: {{A: {{}}, B: {{}}}}}}",
+        x, set));
+  };
+  const auto shown = [](const Ref<GameObject>& spot) {
+    return spot->FindChild("A")->IsActive() ? "A" : "B";
+  };
+  std::set<std::string> farPairs;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto first = spot(0, "tall");
+    app.Step();
+    const auto near = spot(4, "tall");
+    const auto far = spot(9, "tall");
+    const auto otherSet = spot(1, "small");
+    app.Step();
+    EXPECT_STRNE(shown(first), shown(near));
+    farPairs.insert(std::string(shown(first)) + shown(far) + shown(otherSet));
+    for (const auto& object : {first, near, far, otherSet}) {
+      object->Destroy();
+    }
+    app.Step();
+  }
+  // Those further off, or of another set, may be alike.
+  EXPECT_TRUE(std::ranges::any_of(
+      farPairs, [](const std::string& pair) { return pair[0] == pair[1] || pair[0] == pair[2]; }));
+}
+
 TEST_F(PropsTest, AChunkFindsItsAnchorsByEitherSpelling) {
   const auto chunk = app.Spawn("{Chunk: {}, children: {AcnhorStart: {}, AnchorEnd: {}}}");
   EXPECT_EQ(chunk->Find<Chunk>()->AnchorStart->Name(), "AcnhorStart");

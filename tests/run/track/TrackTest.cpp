@@ -283,9 +283,13 @@ TEST_F(TrackTest, AStartChunkThatIsNoChunkFailsTheRunAndSaysSo) {
   EXPECT_FALSE(CommonCamera::Car);
 }
 
-/// Where each of the world's figures has come into view; a chunk that is planned ahead may be
-/// replaced before it is seen.
-void NoteFiguresInView(std::map<std::string, std::set<float>>& places) {
+bool IsFigure(const std::string& picture) {
+  return picture == "tall-2" || picture == "medium-1";
+}
+
+/// Where each of the world's pictures by the road has come into view; a chunk that is planned ahead
+/// may be replaced before it is seen.
+void NoteSceneryInView(std::map<std::string, std::set<float>>& places) {
   // A picture sways a little; a twin stands further off.
   constexpr float kSway = 1.5F;
   const Rect view = Camera::Main()->View();
@@ -293,7 +297,7 @@ void NoteFiguresInView(std::map<std::string, std::set<float>>& places) {
     const GameObject& holder = picture->Owner();
     const std::string name = picture->GetSprite() ? picture->GetSprite()->Name() : "";
     if (!holder.IsActive() || !holder.Name().starts_with("Kind") ||
-        !picture->Bounds().Overlaps(view) || (name != "tall-2" && name != "medium-1")) {
+        !picture->Bounds().Overlaps(view) || name.starts_with("buried")) {
       continue;
     }
     std::set<float>& xs = places[name];
@@ -304,9 +308,12 @@ void NoteFiguresInView(std::map<std::string, std::set<float>>& places) {
   }
 }
 
-// A world's figures, such as a scarecrow or a snowman, are one of a kind: twins never meet.
+// A world's figures, such as a scarecrow or a snowman, are one of a kind: twins never meet. Nor do
+// two of its other pictures stand side by side, such as two apple trees.
 TEST_F(TrackTest, NoTwoOfAWorldsFiguresStandCloseTogether) {
-  constexpr float kApart = 20;
+  constexpr float kFiguresApart = 20;
+  /// Beyond the width of the widest crown.
+  constexpr float kOthersApart = 6;
   for (const PackType world : EnumValues<PackType>()) {
     SCOPED_TRACE(EnumName(world));
     Variables::CurrentPack = world;
@@ -316,15 +323,16 @@ TEST_F(TrackTest, NoTwoOfAWorldsFiguresStandCloseTogether) {
     std::map<std::string, std::set<float>> places;
     ASSERT_TRUE(app.AdvanceUntil(
         [&] {
-          NoteFiguresInView(places);
+          NoteSceneryInView(places);
           return finished;
         },
         90));
     EXPECT_FALSE(places.empty());
-    for (const auto& [figure, xs] : places) {
-      EXPECT_EQ(std::ranges::adjacent_find(xs, [](float a, float b) { return b - a < kApart; }),
+    for (const auto& [picture, xs] : places) {
+      const float apart = IsFigure(picture) ? kFiguresApart : kOthersApart;
+      EXPECT_EQ(std::ranges::adjacent_find(xs, [&](float a, float b) { return b - a < apart; }),
                 xs.end())
-          << figure << ": " << testing::PrintToString(xs);
+          << picture << ": " << testing::PrintToString(xs);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "engine/content/AssetHandle.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Scenes.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/widgets/Image.h"
 #include "services/progress/SaveProfil.h"
@@ -200,6 +201,32 @@ TEST_F(Garage, StartCanBeTappedAgainAfterARunThatCouldNotBeLoaded) {
   app.Tap("Start");
   app.Advance(3);
   EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
+}
+
+/// The underside of the sign that the bars hang on, in the room's picture.
+constexpr float kSignUnderside = 3.5F;
+
+// Every vehicle stands whole in the doorway, clear of the sign above it, at every shape of screen.
+TEST(GarageShapes, NoVehicleReachesTheSignAbove) {
+  for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    TestApp app({.screen = {.size = size, .dpi = 160}});
+    BootGame(app);
+    UseEmptyScenes({"Galary", "Gameplay"});
+    for (int vehicle = 0; vehicle < static_cast<int>(Variables::CarJump.size()); ++vehicle) {
+      SaveProfil::SaveIdTransport(vehicle);
+      app.LoadScene("Garage");
+      app.Advance(2);
+      const GameObject& card = *World::FindObject(std::to_string(vehicle + 1));
+      const GameObject& display = *card.FindChild("Stage/Springs/Idling/Vehicle");
+      float top = std::numeric_limits<float>::lowest();
+      for (const Ref<Renderer>& part : display.FindAllInChildren<Renderer>()) {
+        top = std::max(top, part->Bounds().max.y);
+      }
+      EXPECT_LT(top, kSignUnderside) << display.Child(0).Name();
+      EXPECT_LT(top, Camera::Main()->View().max.y);
+    }
+  }
 }
 
 }  // namespace
