@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "foundations/curtains/SceneTransition.h"
 #include "foundations/curtains/ScreenTransition.h"
+#include "services/progress/SaveProfil.h"
 #include "services/progress/Variables.h"
 #include "services/vehicles/TransportSkin.h"
 #include "support/BootGame.h"
@@ -72,6 +73,43 @@ TEST(WayToTheRun, TouchesAloneLeadIntoARunAndOutAgainAndTheChoiceOutlivesTheApp)
   app.Relaunch();
   ASSERT_NO_FATAL_FAILURE(LaunchAndGoToTheGarage(app));
   EXPECT_EQ(VehicleOnShow(), blueBus);
+}
+
+// A small child's tap is often over before a frame is, so the window reports its press and its
+// release together, and a second tap may follow as quickly.
+TEST(WayToTheRun, TapsQuickerThanAFrameLeadIntoARunAndOutAgain) {
+  for (const int times : {1, 2}) {
+    SCOPED_TRACE(fmt::format("{} taps at once", times));
+    TestApp app;
+    const auto tap = [&](ScreenSpot spot) { app.QuickTap(spot, times); };
+    const auto tapWhenFree = [&](const std::string& path) {
+      ASSERT_TRUE(app.AdvanceUntil([&] { return app.CanTouch(path); })) << path;
+      tap(path);
+    };
+    app.LoadScene("IntroScene");
+    tapWhenFree("ScrollView_rect/1");
+    tapWhenFree("Forest/Grid/Level2");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.CanTouch("Safe/Start"); }));
+    app.Advance(1);
+    // The second tap of a double one lands on the vehicle that the first is fetching.
+    tap({1220, 380});
+    app.Advance(1.2F);
+    EXPECT_EQ(SaveProfil::LoadIdTransport(), 1);
+    tapWhenFree("2/Colours/Colour3/Button");
+    EXPECT_EQ(SaveProfil::LoadColor(1), 2);
+    tapWhenFree("Safe/Start");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.CanTouch("Exit"); }));
+    app.Advance(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
+    EXPECT_EQ(*Variables::LevelId, 1);
+
+    for (const auto& [button, scene] :
+         {std::pair{"Exit", "Garage"}, {"Safe/Back", "Galary"}, {"Safe/Back", "MainMenu"}}) {
+      tapWhenFree(button);
+      app.Advance(1.5F);
+      EXPECT_EQ(Scenes::ActiveName(), scene);
+    }
+  }
 }
 
 TEST(WayToTheRun, TheBackKeyLeadsOutOneScreenAtATime) {

@@ -163,6 +163,23 @@ TEST_F(PointerTest, AFlingScrollsOnWithoutClickingAndSpringsBackAtTheEnd) {
   EXPECT_NEAR(list.AnchoredPosition().y, 0, 0.1);
 }
 
+// A window reports a click quicker than a frame, and so a double click, all in one go.
+TEST_F(PointerTest, AClickQuickerThanAFrameReachesAButtonInARowThatStillCoasts) {
+  Show(R"(View: {Rect: {size: 600}, ScrollArea: {content: Row, horizontal: true}, children: {
+      Row: {Rect: {anchor: stretch-left, pivot: left, width: 3000}, Image: {}, children: {
+        Go: {Rect: {size: 300}, Image: {}, Button: {}}}}}})");
+  CountClicks("View/Row/Go");
+  for (const int times : {1, 2}) {
+    app.QuickTap("View/Row/Go", times);
+    EXPECT_EQ(std::exchange(clicks, 0), times);
+  }
+  app.Drag({1200, 540}, {900, 540}, 5);
+  app.Step(3);
+  ASSERT_GT(std::abs(Get<ScrollArea>("View").Velocity().x), 100);
+  app.QuickTap("View/Row/Go");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, TheModuleAndItsSourceCanBeReplaced) {
   struct ClickingMouse : InputSource {
     std::optional<MouseState> Mouse() const override { return MouseState{.position = {960, 540}}; }

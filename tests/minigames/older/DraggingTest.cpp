@@ -43,6 +43,21 @@ TEST(Dragging, FollowsTheFingerAboveTheSceneAndFliesBackFromNowhere) {
   EXPECT_EQ(Playback::TimesPlayed("sounds/minigames/wrong"), 0);
 }
 
+// A window reports a tap quicker than a frame, or two of them, all at once.
+TEST(Dragging, QuickTapsLeaveItWhereItRestsAndReadyToBeCarried) {
+  OlderStage stage("forest", Orchard());
+  for (const int times : {1, 2}) {
+    stage.QuickTap("Apple", times);
+    stage.Advance(0.5F);
+    EXPECT_TRUE(IsAtRest(stage)) << times;
+  }
+  EXPECT_EQ(stage.Game().Score, 0);
+  stage.Carry("Apple", "Basket");
+  stage.Release();
+  stage.Advance(1);
+  EXPECT_EQ(stage.Game().Score, 1);
+}
+
 TEST(Dragging, ShakesAtTheWrongCharacterWhoShakesItsHead) {
   for (const bool clickGame : {false, true}) {
     OlderStage stage("forest", Orchard("", clickGame));

@@ -64,6 +64,17 @@ void ScriptedInput::Tap(ScreenSpot spot, int finger) {
   Release(finger);
 }
 
+void ScriptedInput::QuickTap(ScreenSpot spot, int times, int finger) {
+  for (int tap = 0; tap < times; ++tap) {
+    Input::Fingers().Press(finger, spot.Point());
+    Input::Fingers().Release(finger, spot.Point());
+  }
+  // A finger has one phase a frame: each tap lands in one and lifts in the next.
+  for (int frame = 0; frame < 2 * times; ++frame) {
+    RunFrame();
+  }
+}
+
 void ScriptedInput::Drag(ScreenSpot from, ScreenSpot to, int frames, int finger) {
   Press(from, finger);
   Move(to, finger, frames);

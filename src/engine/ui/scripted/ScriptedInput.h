@@ -39,6 +39,9 @@ class ScriptedInput {
   void Move(ScreenSpot spot, int finger = 0, int frames = 1);
   void Release(int finger = 0);
   void Tap(ScreenSpot spot, int finger = 0);
+  /// Presses and lets go `times` over before the next frame, as a window reports a click that was
+  /// quicker than a frame, then runs the frames that the fingers take to come down and lift.
+  void QuickTap(ScreenSpot spot, int times = 1, int finger = 0);
   /// Lets go at full speed, as in a fling.
   void Drag(ScreenSpot from, ScreenSpot to, int frames = 20, int finger = 0);
 
