@@ -8,6 +8,7 @@
 #include "engine/graphics/Stage.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "parents/update/UpdateAppRequestDataService.h"
+#include "playtest/Coverage.h"
 #include "playtest/Usage.h"
 #include "services/progress/Variables.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0F / 60;
 constexpr double kSecondsBetweenShots = 5;
 constexpr int kFramesBetweenMemoryReadings = 10;
+constexpr int kFramesBetweenCounts = 10;
 
 double Rounded(double value) {
   constexpr double kHundredths = 100;
@@ -68,7 +70,11 @@ void Bench::RunFrame() {
   }
   _frameMilliseconds.Add(taken.count());
   _frameCpuMilliseconds.Add(cpuTaken);
-  _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.Batches().size()));
+  // Counting them takes a while, and they change slowly.
+  if (Time::Frame() % kFramesBetweenCounts == 0) {
+    _shadedScreens.Add(ShadedScreens(_frame));
+  }
+  _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.BatchCount()));
   if (Time::Now() >= _lastTimedShot + kSecondsBetweenShots) {
     _lastTimedShot = Time::Now();
     Shoot(fmt::format("{:.0f}s", Time::Now()));
@@ -110,6 +116,8 @@ Json Bench::Report(bool finished) const {
       {"frame_cpu_ms_p99", _frameCpuMilliseconds.Percentile(0.99)},
       {"frame_cpu_ms_max", _frameCpuMilliseconds.Percentile(1)},
       {"draw_calls_max", _mostDrawCalls},
+      {"shaded_screens_p50", _shadedScreens.Percentile(0.5)},
+      {"shaded_screens_max", _shadedScreens.Percentile(1)},
       {"scene_ready_seconds", ToJson(_scenes.Seconds())},
       {"rss_mb_until", ToJson(_residentUntil)},
       {"peak_rss_mb", Rounded(Usage::PeakResidentMegabytes())},

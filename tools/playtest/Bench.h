@@ -40,6 +40,8 @@ class Bench : public Object {
   /// Of the frames in which no curtain hid the game.
   FrameTimes _frameMilliseconds;
   FrameTimes _frameCpuMilliseconds;
+  /// In hundredths of a screen, counted as frame times are.
+  FrameTimes _shadedScreens;
   double _mostResident = 0;
   std::map<std::string, double> _residentUntil;
   int _mostDrawCalls = 0;

@@ -124,6 +124,27 @@ children:
   EXPECT_EQ(list.Vertices().size(), 6 * 4);
 }
 
+TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
+  const Ref<Texture> page = Make<Texture>(Bitmap(8, 8, kRed));
+  const Ref<Texture> other = Make<Texture>(Bitmap(8, 8, kBlue));
+  const Rect uv = DrawList::kWholeTexture;
+  DrawList list;
+  list.Begin({100, 100}, Color::White());
+  list.AddSolidQuad(page, {{0, 0}, {10, 10}}, uv, Color::White());
+  list.AddQuad(page, {{10, 0}, {20, 10}}, uv, Color::White());
+  list.AddQuad(other, {{20, 0}, {30, 10}}, uv, Color::White());
+  list.AddSolidQuad(page, {{30, 0}, {40, 10}}, uv, Color::White());
+  list.AddSolidQuad(page, {{40, 0}, {50, 10}}, uv, Color::White().WithAlpha(0.5F));
+  list.AddSolidQuad(page, {{-20, 0}, {-10, 10}}, uv, Color::White());
+
+  ASSERT_EQ(list.SolidBatches().size(), 1);
+  EXPECT_EQ(list.SolidBatches()[0].indexCount, 12);
+  EXPECT_EQ(list.SolidIndices().at(6), 12);
+  ASSERT_EQ(list.Batches().size(), 3);
+  EXPECT_EQ(list.Batches()[2].texture, page);
+  EXPECT_EQ(list.BatchCount(), 4);
+}
+
 TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {
   _app.Spawn(R"(
 children:

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 
@@ -16,28 +17,29 @@ using engine::DrawList;
 using engine::Vec2i;
 using ScreenVertex = DrawList::ScreenVertex;
 
-// Pictures are stored top row first, and texture coordinates count from the bottom.
+// Pictures are stored top row first, and texture coordinates count from the bottom. A vertex that
+// comes later in the list is nearer, so that what the opaque triangles hide fails the depth test.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in float vertexGrey;
 uniform vec2 screenSize;
+uniform float depthStep;
 out vec2 uv;
 out vec4 color;
 flat out float grey;
 void main() {
-  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  float depth = 1.0 - float(gl_VertexID + 1) * depthStep;
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, depth, 1.0);
   uv = vec2(vertexUv.x, 1.0 - vertexUv.y);
   color = vertexColor;
   grey = vertexGrey;
 })";
 
-// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp.
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentShaderStart = R"(#version 300 es
 precision highp float;
 precision highp sampler2D;
-const float kSharpening = -0.6;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 uniform sampler2D picture;
 in vec2 uv;
@@ -45,9 +47,14 @@ in vec4 color;
 flat in float grey;
 out vec4 result;
 void main() {
-  vec4 texel = texture(picture, uv, kSharpening) * color;
+  vec4 texel = )";
+constexpr const char* kFragmentShaderEnd = R"( * color;
   result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, kLuminance)), grey), texel.a);
 })";
+// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. A texture of
+// one size needs no lean, and then the driver need not choose a size for each pixel.
+constexpr const char* kMipmappedSample = "texture(picture, uv, -0.6)";
+constexpr const char* kPlainSample = "texture(picture, uv)";
 
 constexpr int kLongestLog = 200;
 
@@ -58,10 +65,13 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram() {
+GLuint LinkProgram(bool isMipmapped) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  const std::string fragmentShader = std::string(kFragmentShaderStart) +
+                                     (isMipmapped ? kMipmappedSample : kPlainSample) +
+                                     kFragmentShaderEnd;
+  Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -95,6 +105,16 @@ void Fill(GLenum target, const std::vector<T>& items) {
   glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
 }
 
+/// The one list after the other.
+template <class T>
+void Fill(GLenum target, const std::vector<T>& first, const std::vector<T>& second) {
+  const auto firstBytes = static_cast<GLsizeiptr>(first.size() * sizeof(T));
+  const auto secondBytes = static_cast<GLsizeiptr>(second.size() * sizeof(T));
+  glBufferData(target, firstBytes + secondBytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(target, 0, firstBytes, first.data());
+  glBufferSubData(target, firstBytes, secondBytes, second.data());
+}
+
 /// While it lives, painting goes into a picture in place of the window.
 class HiddenTarget {
  public:
@@ -102,28 +122,40 @@ class HiddenTarget {
     glGenRenderbuffers(1, &_pixels);
     glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &_depths);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depths);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths);
   }
   HiddenTarget(const HiddenTarget&) = delete;
   HiddenTarget& operator=(const HiddenTarget&) = delete;
   ~HiddenTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &_frame);
+    glDeleteRenderbuffers(1, &_depths);
     glDeleteRenderbuffers(1, &_pixels);
   }
 
  private:
   GLuint _pixels = 0;
+  GLuint _depths = 0;
   GLuint _frame = 0;
 };
 
 }  // namespace
 
 GlPainter::GlPainter() {
-  const GLuint program = LinkProgram();
-  glUseProgram(program);
-  _screenSizeUniform = glGetUniformLocation(program, "screenSize");
+  for (const bool isMipmapped : {false, true}) {
+    const GLuint name = LinkProgram(isMipmapped);
+    _programs.at(static_cast<int>(isMipmapped)) = {
+        .name = name,
+        .screenSize = glGetUniformLocation(name, "screenSize"),
+        .depthStep = glGetUniformLocation(name, "depthStep"),
+    };
+  }
 
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -132,23 +164,40 @@ GlPainter::GlPainter() {
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
   DescribeAttribute(3, 1, GL_FLOAT, offsetof(ScreenVertex, grey));
 
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
 }
 
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  glUniform2f(_screenSizeUniform, frame.ScreenSize().x, frame.ScreenSize().y);
+  for (const Program& program : _programs) {
+    glUseProgram(program.name);
+    glUniform2f(program.screenSize, frame.ScreenSize().x, frame.ScreenSize().y);
+    glUniform1f(program.depthStep, 2.0F / static_cast<float>(frame.Vertices().size() + 1));
+  }
+  _usedProgram = _programs.back().name;
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
-  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
+  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices(), frame.SolidIndices());
   glEnable(GL_SCISSOR_TEST);
+  // The opaque triangles nearest first, so that each pixel is shaded once; the rest over them.
+  glDisable(GL_BLEND);
+  const std::size_t solidStart = frame.Indices().size();
+  for (const DrawList::Batch& batch : std::views::reverse(frame.SolidBatches())) {
+    if (!_textures.IsClear(batch.texture)) {
+      PaintBatch(batch, solidStart);
+    }
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
   for (const DrawList::Batch& batch : frame.Batches()) {
-    PaintBatch(batch);
+    PaintBatch(batch, 0);
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -163,7 +212,12 @@ engine::Bitmap GlPainter::Capture(const DrawList& frame) {
   return picture;
 }
 
-void GlPainter::PaintBatch(const DrawList::Batch& batch) {
+void GlPainter::PaintBatch(const DrawList::Batch& batch, std::size_t firstIndex) {
+  const Program& program = _programs.at(static_cast<int>(_textures.HasMipmaps(batch.texture)));
+  if (program.name != _usedProgram) {
+    glUseProgram(program.name);
+    _usedProgram = program.name;
+  }
   _textures.Bind(batch.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -171,7 +225,7 @@ void GlPainter::PaintBatch(const DrawList::Batch& batch) {
   const Vec2i to = glm::round(batch.clip.max);
   glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+                 BufferOffset((firstIndex + batch.firstIndex) * sizeof(std::uint32_t)));
 }
 
 }  // namespace platform

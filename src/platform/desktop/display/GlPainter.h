@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
 #include "platform/desktop/display/GlTextures.h"
@@ -17,10 +19,19 @@ class GlPainter {
   engine::Bitmap Capture(const engine::DrawList& frame);
 
  private:
-  void PaintBatch(const engine::DrawList::Batch& batch);
+  /// `firstIndex` is where the batch's list of indices begins.
+  void PaintBatch(const engine::DrawList::Batch& batch, std::size_t firstIndex);
+
+  struct Program {
+    unsigned name = 0;
+    int screenSize = 0;
+    int depthStep = 0;
+  };
 
   GlTextures _textures;
-  int _screenSizeUniform = 0;
+  /// For textures of one size, and for those with mipmaps.
+  std::array<Program, 2> _programs;
+  unsigned _usedProgram = 0;
 };
 
 }  // namespace platform
