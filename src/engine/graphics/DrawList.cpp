@@ -96,6 +96,10 @@ float DrawList::PixelsPerUnit() const {
   return std::max(glm::length(Vec2(_localToScreen.x)), glm::length(Vec2(_localToScreen.y)));
 }
 
+bool DrawList::IsUpright() const {
+  return _localToScreen.x.y == 0 && _localToScreen.y.x == 0;
+}
+
 bool DrawList::Shows(const Rect& area) const {
   return !_clips.back().IsEmpty() && area.Transformed(_localToScreen).Overlaps(_clips.back());
 }

@@ -61,6 +61,8 @@ class DrawList {
 
   /// Screen pixels per unit of the current transform.
   float PixelsPerUnit() const;
+  /// Whether the current transform keeps upright lines upright, as neither turning nor slanting.
+  bool IsUpright() const;
   /// False when nothing inside `area` could be seen.
   bool Shows(const Rect& area) const;
 

@@ -169,8 +169,10 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
   }
 }
 
+// Turned, the corner of one piece that meets the side of another may round to either side of it,
+// and leave a pixel unpainted.
 bool Sprite::IsCoverWorthIt(const DrawList& list, const Rect& area) const {
-  if (!_part.cover) {
+  if (!_part.cover || !list.IsUpright()) {
     return false;
   }
   const Vec2 texels = Uv().Size() * _part.texture->Size();

@@ -121,7 +121,9 @@ children:
   DrawList list;
   Stage::Compose(list);
   EXPECT_EQ(list.Batches().size(), 1);
-  EXPECT_EQ(list.Vertices().size(), 6 * 4);
+  EXPECT_TRUE(std::ranges::all_of(list.Vertices(), [](const DrawList::ScreenVertex& vertex) {
+    return vertex.position.x < 400;
+  }));
 }
 
 TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
@@ -143,6 +145,49 @@ TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
   ASSERT_EQ(list.Batches().size(), 3);
   EXPECT_EQ(list.Batches()[2].texture, page);
   EXPECT_EQ(list.BatchCount(), 4);
+}
+
+TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
+  Camera::Main()->SetBackground(Color{0.2F, 0.4F, 0.9F, 1});
+  // Slicing with no border draws it whole.
+  const Ref<GameObject> pieces = _app.Spawn(
+      "{SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.8, 1.8]}, children: {Over: {"
+      "position: [0.5, 0], SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.65, "
+      "1.65]}}}}");
+  const Ref<GameObject> whole = _app.Spawn(
+      "{SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.8, 1.8], mode: sliced}, "
+      "children: {Over: {position: [0.5, 0], SpriteRenderer: "
+      "{sprite: parents/catalogue/badge, size: [1.65, 1.65], mode: sliced}}}}");
+  const auto shot = [](const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
+    shown->SetActive(true);
+    hidden->SetActive(false);
+    return TestApp::Screenshot();
+  };
+  shot(pieces, whole);
+  DrawList list;
+  Stage::Compose(list);
+  ASSERT_FALSE(list.SolidBatches().empty());
+
+  for (const auto& [angle, alpha] :
+       {std::pair{0.0F, 1.0F}, {180.0F, 1.0F}, {17.0F, 1.0F}, {0.0F, 0.6F}}) {
+    for (const Ref<GameObject>& badge : {pieces, whole}) {
+      badge->SetLocalAngle(angle);
+      for (const Ref<SpriteRenderer>& renderer :
+           badge->FindAllInChildren<SpriteRenderer>(Search::All)) {
+        renderer->SetColor(Color::White().WithAlpha(alpha));
+      }
+    }
+    const Bitmap drawnInPieces = shot(pieces, whole);
+    const Bitmap drawnWhole = shot(whole, pieces);
+    int mostApart = 0;
+    for (std::size_t index = 0; index < drawnWhole.Pixels().size(); ++index) {
+      const Pixel a = drawnInPieces.Pixels()[index];
+      const Pixel b = drawnWhole.Pixels()[index];
+      mostApart =
+          std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(mostApart, 2) << "at " << angle << " degrees and alpha " << alpha;
+  }
 }
 
 TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {

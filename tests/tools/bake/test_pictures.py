@@ -66,8 +66,8 @@ class PictureBaking(unittest.TestCase):
              [[0, 24, 64, 16, False], [0, 40, 64, 24, True]]),
             # A part of a sheet is drawn with a margin of its page, which is clear around it.
             (SHEET.format('<g id="box"><rect width="64" height="64"/></g>'), "box",
-             [[-4, -4, 72, 8, False], [-4, 4, 8, 56, False], [4, 4, 56, 56, True],
-              [60, 4, 8, 56, False], [-4, 60, 72, 8, False]]),
+             [[-4, -4, 72, 16, False], [-4, 12, 16, 40, False], [12, 12, 40, 40, True],
+              [52, 12, 16, 40, False], [-4, 52, 72, 16, False]]),
             # Too small to have any solid cell: drawn whole.
             (SHEET.format('<g id="box"><rect width="6" height="6"/></g>'), "box", None),
         ]

@@ -11,7 +11,7 @@ from . import raster
 
 CELL = 8
 # How far around a pixel filtering reads, in texels, at any size the game draws a covered picture at.
-REACH = 4
+REACH = 6
 CLEAR = 0
 BLEND = 1
 SOLID = 2
