@@ -55,10 +55,12 @@ Bench::Bench(std::filesystem::path shotFolder, std::function<void()> step)
 void Bench::RunFrame() {
   const bool wasInView = IsLevelInView();
   const double cpuAtStart = Usage::ThreadMilliseconds();
+  const double processCpuAtStart = Usage::ProcessMilliseconds();
   const Clock::time_point start = Clock::now();
   Step();
   const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
   const double cpuTaken = Usage::ThreadMilliseconds() - cpuAtStart;
+  const double processCpuTaken = Usage::ProcessMilliseconds() - processCpuAtStart;
 
   _scenes.AfterFrame();
   if (Time::Frame() % kFramesBetweenMemoryReadings == 0) {
@@ -70,6 +72,9 @@ void Bench::RunFrame() {
   }
   _frameMilliseconds.Add(taken.count());
   _frameCpuMilliseconds.Add(cpuTaken);
+  _processCpuMilliseconds += processCpuTaken;
+  _wallMilliseconds += taken.count();
+  ++_frames;
   // Counting them takes a while, and they change slowly.
   if (Time::Frame() % kFramesBetweenCounts == 0) {
     _shadedScreens.Add(ShadedScreens(_frame));
@@ -115,6 +120,8 @@ Json Bench::Report(bool finished) const {
       {"frame_ms_max", _frameMilliseconds.Percentile(1)},
       {"frame_cpu_ms_p99", _frameCpuMilliseconds.Percentile(0.99)},
       {"frame_cpu_ms_max", _frameCpuMilliseconds.Percentile(1)},
+      {"frame_all_threads_cpu_ms", Rounded(_processCpuMilliseconds / std::max(_frames, 1))},
+      {"cores_busy", Rounded(_processCpuMilliseconds / std::max(_wallMilliseconds, 1.0))},
       {"draw_calls_max", _mostDrawCalls},
       {"shaded_screens_p50", _shadedScreens.Percentile(0.5)},
       {"shaded_screens_max", _shadedScreens.Percentile(1)},

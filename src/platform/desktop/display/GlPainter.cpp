@@ -37,9 +37,11 @@ void main() {
   grey = vertexGrey;
 })";
 
-constexpr const char* kFragmentShaderStart = R"(#version 300 es
+// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp.
+constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp sampler2D;
+const float kSharpening = -0.6;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 uniform sampler2D picture;
 in vec2 uv;
@@ -47,14 +49,9 @@ in vec4 color;
 flat in float grey;
 out vec4 result;
 void main() {
-  vec4 texel = )";
-constexpr const char* kFragmentShaderEnd = R"( * color;
+  vec4 texel = texture(picture, uv, kSharpening) * color;
   result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, kLuminance)), grey), texel.a);
 })";
-// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. A texture of
-// one size needs no lean, and then the driver need not choose a size for each pixel.
-constexpr const char* kMipmappedSample = "texture(picture, uv, -0.6)";
-constexpr const char* kPlainSample = "texture(picture, uv)";
 
 constexpr int kLongestLog = 200;
 
@@ -65,13 +62,10 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram(bool isMipmapped) {
+GLuint LinkProgram() {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  const std::string fragmentShader = std::string(kFragmentShaderStart) +
-                                     (isMipmapped ? kMipmappedSample : kPlainSample) +
-                                     kFragmentShaderEnd;
-  Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
+  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -105,14 +99,25 @@ void Fill(GLenum target, const std::vector<T>& items) {
   glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
 }
 
-/// The one list after the other.
-template <class T>
-void Fill(GLenum target, const std::vector<T>& first, const std::vector<T>& second) {
-  const auto firstBytes = static_cast<GLsizeiptr>(first.size() * sizeof(T));
-  const auto secondBytes = static_cast<GLsizeiptr>(second.size() * sizeof(T));
-  glBufferData(target, firstBytes + secondBytes, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(target, 0, firstBytes, first.data());
-  glBufferSubData(target, firstBytes, secondBytes, second.data());
+constexpr std::size_t kTriangleIndices = 3;
+
+/// Appends the frame's opaque triangles to `indices`, the nearest first, and gives their batches in
+/// that order. Within a batch too, a nearer triangle hides what lies behind it from being shaded.
+std::vector<DrawList::Batch> NearestFirst(const DrawList& frame,
+                                          std::vector<std::uint32_t>& indices) {
+  std::vector<DrawList::Batch> batches;
+  const std::vector<std::uint32_t>& solid = frame.SolidIndices();
+  for (const DrawList::Batch& batch : std::views::reverse(frame.SolidBatches())) {
+    batches.push_back(batch);
+    batches.back().firstIndex = indices.size();
+    for (std::size_t end = batch.firstIndex + batch.indexCount; end > batch.firstIndex;
+         end -= kTriangleIndices) {
+      indices.insert(indices.end(),
+                     solid.begin() + static_cast<std::ptrdiff_t>(end - kTriangleIndices),
+                     solid.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+  }
+  return batches;
 }
 
 /// While it lives, painting goes into a picture in place of the window.
@@ -148,14 +153,10 @@ class HiddenTarget {
 }  // namespace
 
 GlPainter::GlPainter() {
-  for (const bool isMipmapped : {false, true}) {
-    const GLuint name = LinkProgram(isMipmapped);
-    _programs.at(static_cast<int>(isMipmapped)) = {
-        .name = name,
-        .screenSize = glGetUniformLocation(name, "screenSize"),
-        .depthStep = glGetUniformLocation(name, "depthStep"),
-    };
-  }
+  const GLuint program = LinkProgram();
+  glUseProgram(program);
+  _screenSizeUniform = glGetUniformLocation(program, "screenSize");
+  _depthStepUniform = glGetUniformLocation(program, "depthStep");
 
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -172,32 +173,29 @@ GlPainter::GlPainter() {
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  for (const Program& program : _programs) {
-    glUseProgram(program.name);
-    glUniform2f(program.screenSize, frame.ScreenSize().x, frame.ScreenSize().y);
-    glUniform1f(program.depthStep, 2.0F / static_cast<float>(frame.Vertices().size() + 1));
-  }
-  _usedProgram = _programs.back().name;
+  glUniform2f(_screenSizeUniform, frame.ScreenSize().x, frame.ScreenSize().y);
+  glUniform1f(_depthStepUniform, 2.0F / static_cast<float>(frame.Vertices().size() + 1));
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
-  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices(), frame.SolidIndices());
+  _indices.assign(frame.Indices().begin(), frame.Indices().end());
+  const std::vector<DrawList::Batch> solidBatches = NearestFirst(frame, _indices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);
   glEnable(GL_SCISSOR_TEST);
-  // The opaque triangles nearest first, so that each pixel is shaded once; the rest over them.
+  // The opaque triangles first, so that each pixel is shaded once; the rest over them.
   glDisable(GL_BLEND);
-  const std::size_t solidStart = frame.Indices().size();
-  for (const DrawList::Batch& batch : std::views::reverse(frame.SolidBatches())) {
+  for (const DrawList::Batch& batch : solidBatches) {
     if (!_textures.IsClear(batch.texture)) {
-      PaintBatch(batch, solidStart);
+      PaintBatch(batch);
     }
   }
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   for (const DrawList::Batch& batch : frame.Batches()) {
-    PaintBatch(batch, 0);
+    PaintBatch(batch);
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -212,12 +210,7 @@ engine::Bitmap GlPainter::Capture(const DrawList& frame) {
   return picture;
 }
 
-void GlPainter::PaintBatch(const DrawList::Batch& batch, std::size_t firstIndex) {
-  const Program& program = _programs.at(static_cast<int>(_textures.HasMipmaps(batch.texture)));
-  if (program.name != _usedProgram) {
-    glUseProgram(program.name);
-    _usedProgram = program.name;
-  }
+void GlPainter::PaintBatch(const DrawList::Batch& batch) {
   _textures.Bind(batch.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -225,7 +218,7 @@ void GlPainter::PaintBatch(const DrawList::Batch& batch, std::size_t firstIndex)
   const Vec2i to = glm::round(batch.clip.max);
   glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset((firstIndex + batch.firstIndex) * sizeof(std::uint32_t)));
+                 BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
 #include "platform/desktop/display/GlTextures.h"
@@ -19,19 +17,13 @@ class GlPainter {
   engine::Bitmap Capture(const engine::DrawList& frame);
 
  private:
-  /// `firstIndex` is where the batch's list of indices begins.
-  void PaintBatch(const engine::DrawList::Batch& batch, std::size_t firstIndex);
-
-  struct Program {
-    unsigned name = 0;
-    int screenSize = 0;
-    int depthStep = 0;
-  };
+  void PaintBatch(const engine::DrawList::Batch& batch);
 
   GlTextures _textures;
-  /// For textures of one size, and for those with mipmaps.
-  std::array<Program, 2> _programs;
-  unsigned _usedProgram = 0;
+  int _screenSizeUniform = 0;
+  int _depthStepUniform = 0;
+  /// The frame's, kept to spare an allocation each frame.
+  std::vector<std::uint32_t> _indices;
 };
 
 }  // namespace platform

@@ -119,10 +119,6 @@ void GlTextures::PrepareFor(const engine::DrawList& frame) {
   }
 }
 
-bool GlTextures::HasMipmaps(const engine::Ref<Texture>& texture) const {
-  return texture && _copies.at(texture.SharedLifetime()).hasMipmaps;
-}
-
 bool GlTextures::IsClear(const engine::Ref<Texture>& texture) const {
   return texture && _copies.at(texture.SharedLifetime()).isClear;
 }
@@ -142,7 +138,6 @@ void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need) {
   if (!texture.HasCurrentCopy() || !wanted.MakesSameCopyAs(detail)) {
     glDeleteTextures(1, &name);
     name = UploadCopy(texture, wanted, isClear);
-    hasMipmaps = MostLevels(texture, wanted) > 1;
     original = texture;
   }
   detail = wanted;
