@@ -75,8 +75,8 @@ void Bench::RunFrame() {
   _processCpuMilliseconds += processCpuTaken;
   _wallMilliseconds += taken.count();
   ++_frames;
-  // Counting them takes a while, and they change slowly.
-  if (Time::Frame() % kFramesBetweenCounts == 0) {
+  // Counting them takes a while, and they change slowly. Unpainted frames would seem slower for it.
+  if (_step && Time::Frame() % kFramesBetweenCounts == 0) {
     _shadedScreens.Add(ShadedScreens(_frame));
   }
   _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.BatchCount()));
