@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+/// Each is a draw call more. The first, which lie furthest back, are mostly the largest.
+constexpr std::size_t kMostSolidBatches = 8;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
@@ -142,9 +144,13 @@ void DrawList::AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex>
   if (!AddVisibleVertices(corners)) {
     return;
   }
-  const bool isOpaque =
-      std::ranges::all_of(std::span(_vertices).subspan(first),
-                          [](const ScreenVertex& vertex) { return vertex.color.a == UINT8_MAX; });
+  const bool fitsABatch =
+      _solidBatches.size() < kMostSolidBatches ||
+      (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
+  const bool isOpaque = fitsABatch && std::ranges::all_of(std::span(_vertices).subspan(first),
+                                                          [](const ScreenVertex& vertex) {
+                                                            return vertex.color.a == UINT8_MAX;
+                                                          });
   std::vector<std::uint32_t>& indices = isOpaque ? _solidIndices : _indices;
   std::vector<Batch>& batches = isOpaque ? _solidBatches : _batches;
   BatchFor(batches, indices.size(), texture, corners).indexCount += kQuadIndices.size();

@@ -74,7 +74,7 @@ class DrawList {
   void AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   /// The same for a part of a texture whose texels, and those that filtering reads beside them,
   /// are all opaque. Where the colour is opaque too, nothing behind it shows, so the display may
-  /// paint it first and leave what it covers unshaded.
+  /// paint it first and leave what it covers unshaded; the first few textures so drawn have that.
   void AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   void AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
 

@@ -145,6 +145,14 @@ TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
   ASSERT_EQ(list.Batches().size(), 3);
   EXPECT_EQ(list.Batches()[2].texture, page);
   EXPECT_EQ(list.BatchCount(), 4);
+
+  // Each texture's opaque triangles are a draw call more, so only the first few are kept apart.
+  list.Begin({100, 100}, Color::White());
+  for (int texture = 0; texture < 20; ++texture) {
+    list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), {{0, 0}, {10, 10}}, uv, Color::White());
+  }
+  EXPECT_LT(list.SolidBatches().size(), 10);
+  EXPECT_EQ(list.BatchCount(), 20);
 }
 
 TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
