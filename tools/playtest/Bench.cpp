@@ -8,6 +8,7 @@
 #include "engine/graphics/Stage.h"
 #include "foundations/curtains/ScreenTransition.h"
 #include "parents/update/UpdateAppRequestDataService.h"
+#include "playtest/Coverage.h"
 #include "playtest/Usage.h"
 #include "services/progress/Variables.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0F / 60;
 constexpr double kSecondsBetweenShots = 5;
 constexpr int kFramesBetweenMemoryReadings = 10;
+constexpr int kFramesBetweenCounts = 10;
 
 double Rounded(double value) {
   constexpr double kHundredths = 100;
@@ -53,10 +55,12 @@ Bench::Bench(std::filesystem::path shotFolder, std::function<void()> step)
 void Bench::RunFrame() {
   const bool wasInView = IsLevelInView();
   const double cpuAtStart = Usage::ThreadMilliseconds();
+  const double processCpuAtStart = Usage::ProcessMilliseconds();
   const Clock::time_point start = Clock::now();
   Step();
   const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
   const double cpuTaken = Usage::ThreadMilliseconds() - cpuAtStart;
+  const double processCpuTaken = Usage::ProcessMilliseconds() - processCpuAtStart;
 
   _scenes.AfterFrame();
   if (Time::Frame() % kFramesBetweenMemoryReadings == 0) {
@@ -68,7 +72,14 @@ void Bench::RunFrame() {
   }
   _frameMilliseconds.Add(taken.count());
   _frameCpuMilliseconds.Add(cpuTaken);
-  _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.Batches().size()));
+  _processCpuMilliseconds += processCpuTaken;
+  _wallMilliseconds += taken.count();
+  ++_frames;
+  // Counting them takes a while, and they change slowly. Unpainted frames would seem slower for it.
+  if (_step && Time::Frame() % kFramesBetweenCounts == 0) {
+    _shadedScreens.Add(ShadedScreens(_frame));
+  }
+  _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.BatchCount()));
   if (Time::Now() >= _lastTimedShot + kSecondsBetweenShots) {
     _lastTimedShot = Time::Now();
     Shoot(fmt::format("{:.0f}s", Time::Now()));
@@ -109,7 +120,11 @@ Json Bench::Report(bool finished) const {
       {"frame_ms_max", _frameMilliseconds.Percentile(1)},
       {"frame_cpu_ms_p99", _frameCpuMilliseconds.Percentile(0.99)},
       {"frame_cpu_ms_max", _frameCpuMilliseconds.Percentile(1)},
+      {"frame_all_threads_cpu_ms", Rounded(_processCpuMilliseconds / std::max(_frames, 1))},
+      {"cores_busy", Rounded(_processCpuMilliseconds / std::max(_wallMilliseconds, 1.0))},
       {"draw_calls_max", _mostDrawCalls},
+      {"shaded_screens_p50", _shadedScreens.Percentile(0.5)},
+      {"shaded_screens_max", _shadedScreens.Percentile(1)},
       {"scene_ready_seconds", ToJson(_scenes.Seconds())},
       {"rss_mb_until", ToJson(_residentUntil)},
       {"peak_rss_mb", Rounded(Usage::PeakResidentMegabytes())},

@@ -40,6 +40,12 @@ class Bench : public Object {
   /// Of the frames in which no curtain hid the game.
   FrameTimes _frameMilliseconds;
   FrameTimes _frameCpuMilliseconds;
+  /// In hundredths of a screen, counted as frame times are.
+  FrameTimes _shadedScreens;
+  /// Of those frames, in all threads.
+  double _processCpuMilliseconds = 0;
+  double _wallMilliseconds = 0;
+  int _frames = 0;
   double _mostResident = 0;
   std::map<std::string, double> _residentUntil;
   int _mostDrawCalls = 0;

@@ -15,11 +15,23 @@ constexpr double kMegabyte = kKilobyte * kKilobyte;
 
 }  // namespace
 
-double Usage::ThreadMilliseconds() {
+namespace {
+
+double Milliseconds(clockid_t clock) {
   timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   const auto used = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
   return std::chrono::duration<double, std::milli>(used).count();
+}
+
+}  // namespace
+
+double Usage::ThreadMilliseconds() {
+  return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double Usage::ProcessMilliseconds() {
+  return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double Usage::ResidentMegabytes() {

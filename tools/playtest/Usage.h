@@ -5,6 +5,8 @@ namespace Usage {
 
 /// The processor time of the calling thread, which other programs' load does not lengthen.
 double ThreadMilliseconds();
+/// The same of all its threads, the graphics driver's among them.
+double ProcessMilliseconds();
 
 double ResidentMegabytes();
 double PeakResidentMegabytes();

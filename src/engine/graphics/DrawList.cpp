@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+/// Each is a draw call more. The first, which lie furthest back, are mostly the largest.
+constexpr std::size_t kMostSolidBatches = 8;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
@@ -22,6 +24,13 @@ std::uint8_t ToByte(float channel) {
 Pixel Premultiplied(Color color) {
   const float alpha = Clamp01(color.a);
   return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
+}
+
+std::array<Vertex, 4> Corners(const Rect& area, const Rect& uv, Color color) {
+  return {{{area.min, uv.min, color},
+           {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+           {area.max, uv.max, color},
+           {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
 }
 
 bool Repeats(std::span<const Vertex> vertices, int axis) {
@@ -54,6 +63,8 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _solidIndices.clear();
+  _solidBatches.clear();
   SetView({});
 }
 
@@ -87,6 +98,10 @@ float DrawList::PixelsPerUnit() const {
   return std::max(glm::length(Vec2(_localToScreen.x)), glm::length(Vec2(_localToScreen.y)));
 }
 
+bool DrawList::IsUpright() const {
+  return _localToScreen.x.y == 0 && _localToScreen.y.x == 0;
+}
+
 bool DrawList::Shows(const Rect& area) const {
   return !_clips.back().IsEmpty() && area.Transformed(_localToScreen).Overlaps(_clips.back());
 }
@@ -97,7 +112,7 @@ void DrawList::AddTriangles(const Ref<Texture>& texture, std::span<const Vertex>
   if (!AddVisibleVertices(vertices)) {
     return;
   }
-  BatchFor(texture, vertices).indexCount += indices.size();
+  BatchFor(_batches, _indices.size(), texture, vertices).indexCount += indices.size();
   for (const int index : indices) {
     _indices.push_back(first + index);
   }
@@ -110,11 +125,38 @@ void DrawList::AddQuads(const Ref<Texture>& texture, std::span<const Vertex> ver
 }
 
 void DrawList::AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color) {
-  const std::array<Vertex, 4> corners{{{area.min, uv.min, color},
-                                       {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
-                                       {area.max, uv.max, color},
-                                       {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
-  AddQuads(texture, corners);
+  AddQuads(texture, Corners(area, uv, color));
+}
+
+void DrawList::AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv,
+                            Color color) {
+  AddSolidQuads(texture, Corners(area, uv, color));
+}
+
+void DrawList::AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
+  for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
+    AddSolidQuad(texture, vertices.first(4));
+  }
+}
+
+void DrawList::AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex> corners) {
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  if (!AddVisibleVertices(corners)) {
+    return;
+  }
+  const bool fitsABatch =
+      _solidBatches.size() < kMostSolidBatches ||
+      (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
+  const bool isOpaque = fitsABatch && std::ranges::all_of(std::span(_vertices).subspan(first),
+                                                          [](const ScreenVertex& vertex) {
+                                                            return vertex.color.a == UINT8_MAX;
+                                                          });
+  std::vector<std::uint32_t>& indices = isOpaque ? _solidIndices : _indices;
+  std::vector<Batch>& batches = isOpaque ? _solidBatches : _batches;
+  BatchFor(batches, indices.size(), texture, corners).indexCount += kQuadIndices.size();
+  for (const int index : kQuadIndices) {
+    indices.push_back(first + index);
+  }
 }
 
 bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
@@ -141,12 +183,13 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
   return false;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
-  if (_batches.empty() || _batches.back().texture != texture ||
-      _batches.back().clip != _clips.back()) {
-    _batches.push_back({.texture = texture, .clip = _clips.back(), .firstIndex = _indices.size()});
+DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& batches, std::size_t nextIndex,
+                                    const Ref<Texture>& texture, std::span<const Vertex> vertices) {
+  if (batches.empty() || batches.back().texture != texture ||
+      batches.back().clip != _clips.back()) {
+    batches.push_back({.texture = texture, .clip = _clips.back(), .firstIndex = nextIndex});
   }
-  Batch& batch = _batches.back();
+  Batch& batch = batches.back();
   batch.repeatsX = batch.repeatsX || Repeats(vertices, 0);
   batch.repeatsY = batch.repeatsY || Repeats(vertices, 1);
   if (texture) {

@@ -61,6 +61,8 @@ class DrawList {
 
   /// Screen pixels per unit of the current transform.
   float PixelsPerUnit() const;
+  /// Whether the current transform keeps upright lines upright, as neither turning nor slanting.
+  bool IsUpright() const;
   /// False when nothing inside `area` could be seen.
   bool Shows(const Rect& area) const;
 
@@ -70,18 +72,31 @@ class DrawList {
   /// Four vertices, in order around its edge, make a quad.
   void AddQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
   void AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
+  /// The same for a part of a texture whose texels, and those that filtering reads beside them,
+  /// are all opaque. Where the colour is opaque too, nothing behind it shows, so the display may
+  /// paint it first and leave what it covers unshaded; the first few textures so drawn have that.
+  void AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
+  void AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
 
   Vec2 ScreenSize() const { return _screenSize; }
   Color Background() const { return _background; }
   const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
   const std::vector<Batch>& Batches() const { return _batches; }
+  /// The opaque triangles, apart from the others, and in no order: a triangle's first vertex
+  /// comes after those of every triangle that it hides.
+  const std::vector<std::uint32_t>& SolidIndices() const { return _solidIndices; }
+  const std::vector<Batch>& SolidBatches() const { return _solidBatches; }
+  /// Draw calls of both kinds.
+  std::size_t BatchCount() const { return _batches.size() + _solidBatches.size(); }
 
  private:
+  void AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex> corners);
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);
-  /// For the vertices that were added last.
-  Batch& BatchFor(const Ref<Texture>& texture, std::span<const Vertex> vertices);
+  /// For the vertices that were added last, in the last of those batches if it fits.
+  Batch& BatchFor(std::vector<Batch>& batches, std::size_t nextIndex, const Ref<Texture>& texture,
+                  std::span<const Vertex> vertices);
 
   Vec2 _screenSize;
   Color _background;
@@ -93,6 +108,8 @@ class DrawList {
   std::vector<ScreenVertex> _vertices;
   std::vector<std::uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::vector<std::uint32_t> _solidIndices;
+  std::vector<Batch> _solidBatches;
 };
 
 }  // namespace engine

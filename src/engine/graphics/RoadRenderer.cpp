@@ -112,7 +112,11 @@ void RoadRenderer::DrawFill(DrawList& list) const {
     const Vec2 to = _ribs[index].position + inset;
     const std::array quad{vertexAt(from), vertexAt(to), vertexAt({to.x, -_depth}),
                           vertexAt({from.x, -_depth})};
-    list.AddQuads(_fill->GetTexture(), quad);
+    if (_fill->IsOpaque()) {
+      list.AddSolidQuads(_fill->GetTexture(), quad);
+    } else {
+      list.AddQuads(_fill->GetTexture(), quad);
+    }
   }
 }
 

@@ -15,6 +15,11 @@ namespace {
 constexpr float kAtlasMargin = 4;
 /// More tiles than this along one side can only be a mistake in a size.
 constexpr float kMostTiles = 256;
+/// Shown smaller than this, a picture may be read from a copy whose filtering reaches further than
+/// the baker looked around each piece of its cover.
+constexpr float kMostTexelsPerPixelCovered = 2;
+/// Smaller pieces would cost more in triangles than they save in pixels.
+constexpr float kLeastPixelsAPiece = 16 * 16;
 
 Rect Grown(const Rect& rect, Vec2 fraction) {
   const Vec2 growth = rect.Size() * fraction;
@@ -32,6 +37,16 @@ Rect Cell(const std::array<Vec2, 4>& cuts, int column, int row) {
 
 Rect Band(const Rect& rect, float bottom, float top) {
   return {{rect.min.x, bottom}, {rect.max.x, top}};
+}
+
+/// A plain end is one colour, which may be clear or opaque.
+void DrawPlainEnd(DrawList& list, const Ref<Texture>& texture, const Rect& area, const Rect& uv,
+                  float alpha, Color color) {
+  if (alpha >= 1) {
+    list.AddSolidQuad(texture, area, uv, color);
+  } else if (alpha > 0) {
+    list.AddQuad(texture, area, uv, color);
+  }
 }
 
 }  // namespace
@@ -56,6 +71,15 @@ Rect Sprite::BoundsInUnits() const {
   return {_part.bounds.min / kPixelsPerUnit, _part.bounds.max / kPixelsPerUnit};
 }
 
+bool Sprite::IsOpaque() const {
+  if (!_part.cover || _part.cover->size() != 1 || !_part.cover->front().solid) {
+    return false;
+  }
+  const Rect& solid = _part.cover->front().texels;
+  const Vec2 texels = Uv().Size() * _part.texture->Size();
+  return solid.min == Vec2() && glm::all(glm::lessThan(glm::abs(solid.max - texels), Vec2(0.5F)));
+}
+
 void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
   if (_part.plain.AreCut()) {
     DrawWithPlainEnds(list, area, color, 1);
@@ -63,7 +87,11 @@ void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
   }
   const Texture& texture = *_part.texture;
   const Vec2 margin = texture.IsAtlas() ? kAtlasMargin / (Uv().Size() * texture.Size()) : Vec2();
-  list.AddQuad(_part.texture, Grown(area, margin), Grown(Uv(), margin), color);
+  if (IsCoverWorthIt(list, area)) {
+    DrawCover(list, Grown(area, margin), Grown(Uv(), margin), color);
+  } else {
+    list.AddQuad(_part.texture, Grown(area, margin), Grown(Uv(), margin), color);
+  }
 }
 
 void Sprite::DrawSliced(DrawList& list, const Rect& area, Color color, float unitsPerPixel) const {
@@ -125,13 +153,53 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
   const float bottomV = uv.min.y + (rowsV / 2);
   const float topV = uv.max.y - (rowsV / 2);
   if (plain.bottom > 0) {
-    list.AddQuad(_part.texture, Band(area, area.min.y, bodyBottom), Band(uv, bottomV, bottomV),
-                 color);
+    DrawPlainEnd(list, _part.texture, Band(area, area.min.y, bodyBottom),
+                 Band(uv, bottomV, bottomV), plain.bottomAlpha, color);
   }
-  list.AddQuad(_part.texture, Band(area, bodyBottom, bodyTop), Band(uv, bodyBottomV, bodyTopV),
-               color);
+  const Rect body = Band(area, bodyBottom, bodyTop);
+  const Rect bodyUv = Band(uv, bodyBottomV, bodyTopV);
+  if (timesAcross == 1 && IsCoverWorthIt(list, area)) {
+    DrawCover(list, body, bodyUv, color);
+  } else {
+    list.AddQuad(_part.texture, body, bodyUv, color);
+  }
   if (plain.top > 0) {
-    list.AddQuad(_part.texture, Band(area, bodyTop, area.max.y), Band(uv, topV, topV), color);
+    DrawPlainEnd(list, _part.texture, Band(area, bodyTop, area.max.y), Band(uv, topV, topV),
+                 plain.topAlpha, color);
+  }
+}
+
+// Turned, the corner of one piece that meets the side of another may round to either side of it,
+// and leave a pixel unpainted.
+bool Sprite::IsCoverWorthIt(const DrawList& list, const Rect& area) const {
+  if (!_part.cover || !list.IsUpright()) {
+    return false;
+  }
+  const Vec2 texels = Uv().Size() * _part.texture->Size();
+  const Vec2 pixels = glm::abs(area.Size()) * list.PixelsPerUnit();
+  const auto pieces = static_cast<float>(_part.cover->size());
+  return glm::all(glm::lessThanEqual(texels, pixels * kMostTexelsPerPixelCovered)) &&
+         pixels.x * pixels.y >= pieces * kLeastPixelsAPiece;
+}
+
+void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color) const {
+  const Vec2 textureSize = _part.texture->Size();
+  const Vec2 scale = area.Size() / uv.Size();
+  const auto place = [&](Vec2 at) { return area.min + ((at - uv.min) * scale); };
+  for (const CoverPiece& piece : *_part.cover) {
+    // Texels count y downwards from the picture's top, texture coordinates upwards.
+    const Vec2 from = Vec2(Uv().min.x, Uv().max.y) + (piece.texels.min * Vec2(1, -1) / textureSize);
+    const Vec2 to = Vec2(Uv().min.x, Uv().max.y) + (piece.texels.max * Vec2(1, -1) / textureSize);
+    const Rect pieceUv{glm::max(Vec2(from.x, to.y), uv.min), glm::min(Vec2(to.x, from.y), uv.max)};
+    if (pieceUv.IsEmpty()) {
+      continue;
+    }
+    const Rect pieceArea{place(pieceUv.min), place(pieceUv.max)};
+    if (piece.solid) {
+      list.AddSolidQuad(_part.texture, pieceArea, pieceUv, color);
+    } else {
+      list.AddQuad(_part.texture, pieceArea, pieceUv, color);
+    }
   }
 }
 

@@ -37,6 +37,8 @@ class Sprite : public Asset {
   Vec2 Place() const { return _part.place; }
   const Ref<Texture>& GetTexture() const { return _part.texture; }
   const Rect& Uv() const { return _part.uv; }
+  /// Whether every texel is opaque, up to the edges.
+  bool IsOpaque() const;
 
   /// Stretches the picture over `area`, which may run backwards to mirror it.
   void Draw(DrawList& list, const Rect& area, Color color) const;
@@ -49,6 +51,10 @@ class Sprite : public Asset {
  private:
   /// Bottom, middle and top, with `timesAcross` repeats side by side.
   void DrawWithPlainEnds(DrawList& list, const Rect& area, Color color, float timesAcross) const;
+  /// Whether the baker's cover holds, and saves work, when the picture is drawn over `area`.
+  bool IsCoverWorthIt(const DrawList& list, const Rect& area) const;
+  /// The pieces of the cover inside `uv`, which is drawn over `area`.
+  void DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color) const;
 
   Ref<SpriteSheet> _sheet;
   SheetPart _part;

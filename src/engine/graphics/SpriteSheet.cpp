@@ -12,6 +12,35 @@
 namespace engine {
 namespace {
 
+constexpr float kLargestAlpha = 255;
+
+PlainEnds ReadPlainEnds(const Node& node) {
+  const auto plain = ReadValue<std::vector<float>>(node);
+  if (plain.size() != 3 && plain.size() != 5) {
+    throw ContentError("a picture's plain ends are three or five numbers");
+  }
+  PlainEnds ends{.top = plain[0], .bottom = plain[1], .rows = plain[2]};
+  if (plain.size() == 5) {
+    ends.topAlpha = plain[3] / kLargestAlpha;
+    ends.bottomAlpha = plain[4] / kLargestAlpha;
+  }
+  return ends;
+}
+
+std::shared_ptr<const Cover> ReadCover(const Node& node) {
+  auto cover = std::make_shared<Cover>();
+  for (const Node& item : node.Items()) {
+    const std::vector<Node>& fields = item.Items();
+    if (fields.size() != 5) {
+      throw ContentError("a piece of a picture's cover is x, y, width, height and whether solid");
+    }
+    const Vec2 corner(fields[0].AsFloat(), fields[1].AsFloat());
+    const Vec2 size(fields[2].AsFloat(), fields[3].AsFloat());
+    cover->push_back({Rect::FromSize(corner, size), fields[4].AsBool()});
+  }
+  return cover;
+}
+
 /// The index counts y downwards, as a drawing does.
 SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   SheetPart part;
@@ -29,8 +58,10 @@ SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   part.border = ReadValue<Vec4>(node["border"]);
   part.place = ReadValue<Vec2>(node["place"]) * Vec2(1, -1);
   if (node.Has("plain")) {
-    const auto plain = ReadValue<Vec3>(node["plain"]);
-    part.plain = {.top = plain.x, .bottom = plain.y, .rows = plain.z};
+    part.plain = ReadPlainEnds(node["plain"]);
+  }
+  if (node.Has("cover")) {
+    part.cover = ReadCover(node["cover"]);
   }
   return part;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/core/Ref.h"
@@ -13,12 +15,22 @@ namespace engine {
 
 /// The rows of one colour at the top and bottom of a landscape, of which its page keeps but a few.
 struct PlainEnds {
-  float top = 0;     ///< Drawn pixels that the kept rows stretch back over; none when uncut.
-  float bottom = 0;  ///< The same at the bottom.
-  float rows = 0;    ///< Texels kept of each end that is cut.
+  float top = 0;       ///< Drawn pixels that the kept rows stretch back over; none when uncut.
+  float bottom = 0;    ///< The same at the bottom.
+  float rows = 0;      ///< Texels kept of each end that is cut.
+  float topAlpha = 1;  ///< How opaque the top end's colour is, 0 to 1.
+  float bottomAlpha = 1;
 
   bool AreCut() const { return top > 0 || bottom > 0; }
 };
+
+/// A rectangle of a picture that is drawn alike: opaque texels only, or some to blend. What no
+/// rectangle holds is clear.
+struct CoverPiece {
+  Rect texels;  ///< Of the page, from the picture's top left, y downwards.
+  bool solid = false;
+};
+using Cover = std::vector<CoverPiece>;
 
 /// One picture on a texture. Lengths are drawn pixels, whatever it was baked at; y runs upwards.
 struct SheetPart {
@@ -28,6 +40,8 @@ struct SheetPart {
   Vec4 border;  ///< Left, top, right, bottom.
   Vec2 place;   ///< The pivot, from the sheet's origin.
   PlainEnds plain;
+  /// None when the picture is drawn whole.
+  std::shared_ptr<const Cover> cover;
 };
 
 /// All that the build baked from one drawing. A drawing that is no sheet has one nameless part.

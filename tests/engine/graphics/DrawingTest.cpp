@@ -121,7 +121,81 @@ children:
   DrawList list;
   Stage::Compose(list);
   EXPECT_EQ(list.Batches().size(), 1);
-  EXPECT_EQ(list.Vertices().size(), 6 * 4);
+  EXPECT_TRUE(std::ranges::all_of(list.Vertices(), [](const DrawList::ScreenVertex& vertex) {
+    return vertex.position.x < 400;
+  }));
+}
+
+TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
+  const Ref<Texture> page = Make<Texture>(Bitmap(8, 8, kRed));
+  const Ref<Texture> other = Make<Texture>(Bitmap(8, 8, kBlue));
+  const Rect uv = DrawList::kWholeTexture;
+  DrawList list;
+  list.Begin({100, 100}, Color::White());
+  list.AddSolidQuad(page, {{0, 0}, {10, 10}}, uv, Color::White());
+  list.AddQuad(page, {{10, 0}, {20, 10}}, uv, Color::White());
+  list.AddQuad(other, {{20, 0}, {30, 10}}, uv, Color::White());
+  list.AddSolidQuad(page, {{30, 0}, {40, 10}}, uv, Color::White());
+  list.AddSolidQuad(page, {{40, 0}, {50, 10}}, uv, Color::White().WithAlpha(0.5F));
+  list.AddSolidQuad(page, {{-20, 0}, {-10, 10}}, uv, Color::White());
+
+  ASSERT_EQ(list.SolidBatches().size(), 1);
+  EXPECT_EQ(list.SolidBatches()[0].indexCount, 12);
+  EXPECT_EQ(list.SolidIndices().at(6), 12);
+  ASSERT_EQ(list.Batches().size(), 3);
+  EXPECT_EQ(list.Batches()[2].texture, page);
+  EXPECT_EQ(list.BatchCount(), 4);
+
+  // Each texture's opaque triangles are a draw call more, so only the first few are kept apart.
+  list.Begin({100, 100}, Color::White());
+  for (int texture = 0; texture < 20; ++texture) {
+    list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), {{0, 0}, {10, 10}}, uv, Color::White());
+  }
+  EXPECT_LT(list.SolidBatches().size(), 10);
+  EXPECT_EQ(list.BatchCount(), 20);
+}
+
+TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
+  Camera::Main()->SetBackground(Color{0.2F, 0.4F, 0.9F, 1});
+  // Slicing with no border draws it whole.
+  const Ref<GameObject> pieces = _app.Spawn(
+      "{SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.8, 1.8]}, children: {Over: {"
+      "position: [0.5, 0], SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.65, "
+      "1.65]}}}}");
+  const Ref<GameObject> whole = _app.Spawn(
+      "{SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.8, 1.8], mode: sliced}, "
+      "children: {Over: {position: [0.5, 0], SpriteRenderer: "
+      "{sprite: parents/catalogue/badge, size: [1.65, 1.65], mode: sliced}}}}");
+  const auto shot = [](const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
+    shown->SetActive(true);
+    hidden->SetActive(false);
+    return TestApp::Screenshot();
+  };
+  shot(pieces, whole);
+  DrawList list;
+  Stage::Compose(list);
+  ASSERT_FALSE(list.SolidBatches().empty());
+
+  for (const auto& [angle, alpha] :
+       {std::pair{0.0F, 1.0F}, {180.0F, 1.0F}, {17.0F, 1.0F}, {0.0F, 0.6F}}) {
+    for (const Ref<GameObject>& badge : {pieces, whole}) {
+      badge->SetLocalAngle(angle);
+      for (const Ref<SpriteRenderer>& renderer :
+           badge->FindAllInChildren<SpriteRenderer>(Search::All)) {
+        renderer->SetColor(Color::White().WithAlpha(alpha));
+      }
+    }
+    const Bitmap drawnInPieces = shot(pieces, whole);
+    const Bitmap drawnWhole = shot(whole, pieces);
+    int mostApart = 0;
+    for (std::size_t index = 0; index < drawnWhole.Pixels().size(); ++index) {
+      const Pixel a = drawnInPieces.Pixels()[index];
+      const Pixel b = drawnWhole.Pixels()[index];
+      mostApart =
+          std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(mostApart, 2) << "at " << angle << " degrees and alpha " << alpha;
+  }
 }
 
 TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {

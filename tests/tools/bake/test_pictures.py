@@ -56,7 +56,27 @@ class PictureBaking(unittest.TestCase):
         sprite = baked["sprites"][""]
         self.assertEqual((baked["pages"][0]["size"], sprite["size"], sprite["pivot"]),
                          ([60, 26], [60, 100], [0, 100]))
-        self.assertEqual(sprite["plain"], [30, 60, 8])
+        self.assertEqual(sprite["plain"], [30, 60, 8, 0, 255])
+
+    def test_a_picture_tells_which_pixels_to_blend_and_which_hide_what_lies_behind(self):
+        cases = [
+            # A clear top is left out, an opaque foot is solid, and the edges between are blended.
+            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">'
+             '<rect y="32" width="64" height="32"/></svg>', "",
+             [[0, 24, 64, 16, False], [0, 40, 64, 24, True]]),
+            # A part of a sheet is drawn with a margin of its page, which is clear around it.
+            (SHEET.format('<g id="box"><rect width="64" height="64"/></g>'), "box",
+             [[-4, -4, 72, 16, False], [-4, 12, 16, 40, False], [12, 12, 40, 40, True],
+              [52, 12, 16, 40, False], [-4, 52, 72, 16, False]]),
+            # Too small to have any solid cell: drawn whole.
+            (SHEET.format('<g id="box"><rect width="6" height="6"/></g>'), "box", None),
+        ]
+        for drawing, name, expected in cases:
+            with self.subTest(name=name, expected=expected):
+                self.source.write_text(drawing)
+                self.bake()
+                sprite = json.loads((self.out / "things.sprites").read_text())["sprites"][name]
+                self.assertEqual(sprite.get("cover"), expected)
 
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"

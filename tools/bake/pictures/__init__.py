@@ -3,8 +3,9 @@
 The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `size`, `pivot` (from the
 top left), `place` (the pivot on the sheet) and `border` are in drawn pixels with y downwards.
 The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
-side may have `plain: [top, bottom, rows]`: so many drawn pixels at its top and bottom are one
-colour a row, and the page keeps that many rows of each, which the game stretches back over them.
+side may have `plain: [top, bottom, rows, top alpha, bottom alpha]`: so many drawn pixels at its top
+and bottom are one colour, and the page keeps that many rows of each, which the game stretches back
+over them. `cover`, where a sprite has it, tells which of its pixels to blend: see `cover`.
 """
 
 import json
@@ -12,7 +13,7 @@ import math
 import os
 from dataclasses import dataclass, replace
 
-from . import atlas, raster
+from . import atlas, cover, raster
 from .drawing import Drawing, Part
 
 # A stroke's mitre and a blur reach beyond the measured outline, in drawn pixels.
@@ -20,6 +21,8 @@ OUTLINE_REACH = 4
 FILTER_REACH = 96
 # Of each plain end, as many rows as keep their colour in the smallest copy that the game makes.
 PLAIN_ROWS_KEPT = atlas.CELL
+# The game draws this much of the empty page around a part of a sheet, so that its edge is smooth.
+ATLAS_MARGIN = 4
 
 
 @dataclass
@@ -56,8 +59,8 @@ def paint_part(drawing, part):
     return Sprite(part, canvas, area, (area.width / scale, area.height / scale), pivot)
 
 
-def describe(sprite, page, x, y):
-    return {
+def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
+    entry = {
         "page": page,
         "rect": [x, y, sprite.area.width, sprite.area.height],
         "size": [round(value, 3) for value in sprite.size],
@@ -65,6 +68,10 @@ def describe(sprite, page, x, y):
         "place": sprite.part.place,
         "border": sprite.part.border,
     }
+    rectangles = cover.cover(sprite.canvas, sprite.area, margin, edges)
+    if not cover.is_whole(rectangles, margin, sprite.area.width, sprite.area.height):
+        entry["cover"] = rectangles
+    return entry
 
 
 def bake_whole(drawing):
@@ -89,7 +96,7 @@ def bake_across(drawing):
     # The rows that the kept ones stand for, at each end that has enough to cut.
     stretched = [run if run > 2 * PLAIN_ROWS_KEPT else 0 for run in ends]
     if sum(ends) >= height or not any(stretched):
-        return [canvas], {"": describe(sprite, 0, 0, 0)}
+        return [canvas], {"": describe(sprite, 0, 0, 0, edges=cover.WRAPPED_EDGES)}
     kept = [PLAIN_ROWS_KEPT if run else 0 for run in stretched]
     body = raster.Area(0, stretched[0], canvas.width, height - sum(stretched))
     page = raster.Canvas(canvas.width, kept[0] + body.height + kept[1])
@@ -98,9 +105,12 @@ def bake_across(drawing):
     foot = raster.Area(0, body.y + body.height, canvas.width, kept[1])
     page.copy(canvas, foot, 0, page.height - kept[1])
     drawn_per_row = sprite.size[1] / height
-    entry = describe(replace(sprite, area=raster.Area(0, 0, page.width, page.height)), 0, 0, 0)
+    kept_sprite = replace(sprite, canvas=page, area=raster.Area(0, 0, page.width, page.height))
+    entry = describe(kept_sprite, 0, 0, 0, edges=cover.WRAPPED_EDGES)
     plain = [round(run * drawn_per_row, 3) for run in stretched]
-    return [page], {"": {**entry, "plain": [*plain, PLAIN_ROWS_KEPT]}}
+    # How opaque each end is: it is one colour.
+    alphas = [canvas.row(y)[raster.ALPHA_BYTE] for y in (0, height - 1)]
+    return [page], {"": {**entry, "plain": [*plain, PLAIN_ROWS_KEPT, *alphas]}}
 
 
 def bake_sheet(drawing):
@@ -112,7 +122,8 @@ def bake_sheet(drawing):
     entries = {}
     for sprite, spot in zip(sprites, spots):
         pages[spot.page].copy(sprite.canvas, sprite.area, spot.x, spot.y)
-        entries[sprite.part.name] = describe(sprite, spot.page, spot.x, spot.y)
+        entries[sprite.part.name] = describe(sprite, spot.page, spot.x, spot.y, ATLAS_MARGIN,
+                                             cover.CLEAR_EDGES)
     return pages, entries
 
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 
@@ -16,18 +17,21 @@ using engine::DrawList;
 using engine::Vec2i;
 using ScreenVertex = DrawList::ScreenVertex;
 
-// Pictures are stored top row first, and texture coordinates count from the bottom.
+// Pictures are stored top row first, and texture coordinates count from the bottom. A vertex that
+// comes later in the list is nearer, so that what the opaque triangles hide fails the depth test.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in float vertexGrey;
 uniform vec2 screenSize;
+uniform float depthStep;
 out vec2 uv;
 out vec4 color;
 flat out float grey;
 void main() {
-  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  float depth = 1.0 - float(gl_VertexID + 1) * depthStep;
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, depth, 1.0);
   uv = vec2(vertexUv.x, 1.0 - vertexUv.y);
   color = vertexColor;
   grey = vertexGrey;
@@ -95,6 +99,27 @@ void Fill(GLenum target, const std::vector<T>& items) {
   glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
 }
 
+constexpr std::size_t kTriangleIndices = 3;
+
+/// Appends the frame's opaque triangles to `indices`, the nearest first, and gives their batches in
+/// that order. Within a batch too, a nearer triangle hides what lies behind it from being shaded.
+std::vector<DrawList::Batch> NearestFirst(const DrawList& frame,
+                                          std::vector<std::uint32_t>& indices) {
+  std::vector<DrawList::Batch> batches;
+  const std::vector<std::uint32_t>& solid = frame.SolidIndices();
+  for (const DrawList::Batch& batch : std::views::reverse(frame.SolidBatches())) {
+    batches.push_back(batch);
+    batches.back().firstIndex = indices.size();
+    for (std::size_t end = batch.firstIndex + batch.indexCount; end > batch.firstIndex;
+         end -= kTriangleIndices) {
+      indices.insert(indices.end(),
+                     solid.begin() + static_cast<std::ptrdiff_t>(end - kTriangleIndices),
+                     solid.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+  }
+  return batches;
+}
+
 /// While it lives, painting goes into a picture in place of the window.
 class HiddenTarget {
  public:
@@ -102,19 +127,26 @@ class HiddenTarget {
     glGenRenderbuffers(1, &_pixels);
     glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &_depths);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depths);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths);
   }
   HiddenTarget(const HiddenTarget&) = delete;
   HiddenTarget& operator=(const HiddenTarget&) = delete;
   ~HiddenTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &_frame);
+    glDeleteRenderbuffers(1, &_depths);
     glDeleteRenderbuffers(1, &_pixels);
   }
 
  private:
   GLuint _pixels = 0;
+  GLuint _depths = 0;
   GLuint _frame = 0;
 };
 
@@ -124,6 +156,7 @@ GlPainter::GlPainter() {
   const GLuint program = LinkProgram();
   glUseProgram(program);
   _screenSizeUniform = glGetUniformLocation(program, "screenSize");
+  _depthStepUniform = glGetUniformLocation(program, "depthStep");
 
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -132,21 +165,35 @@ GlPainter::GlPainter() {
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
   DescribeAttribute(3, 1, GL_FLOAT, offsetof(ScreenVertex, grey));
 
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
 }
 
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
   glUniform2f(_screenSizeUniform, frame.ScreenSize().x, frame.ScreenSize().y);
+  glUniform1f(_depthStepUniform, 2.0F / static_cast<float>(frame.Vertices().size() + 1));
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
-  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
+  _indices.assign(frame.Indices().begin(), frame.Indices().end());
+  const std::vector<DrawList::Batch> solidBatches = NearestFirst(frame, _indices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);
   glEnable(GL_SCISSOR_TEST);
+  // The opaque triangles first, so that each pixel is shaded once; the rest over them.
+  glDisable(GL_BLEND);
+  for (const DrawList::Batch& batch : solidBatches) {
+    if (!_textures.IsClear(batch.texture)) {
+      PaintBatch(batch);
+    }
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
   for (const DrawList::Batch& batch : frame.Batches()) {
     PaintBatch(batch);
   }

@@ -21,6 +21,9 @@ class GlPainter {
 
   GlTextures _textures;
   int _screenSizeUniform = 0;
+  int _depthStepUniform = 0;
+  /// The frame's, kept to spare an allocation each frame.
+  std::vector<std::uint32_t> _indices;
 };
 
 }  // namespace platform

@@ -54,7 +54,9 @@ GLuint Upload(const PackedBitmap& pixels, int mostLevels) {
     halved = (level == 1 ? pixels : halved).ShrunkTo(glm::max(size >> level, 1));
     FillLevel(level, halved);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // A driver may read two levels for every pixel otherwise, even of a texture that has one.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return name;
 }
@@ -71,10 +73,11 @@ int MostLevels(const Texture& texture, TextureDetail detail) {
   return std::bit_width<unsigned>(texture.IsAtlas() ? detail.eighths : Bitmap::kLargestSide);
 }
 
-GLuint UploadCopy(Texture& texture, TextureDetail detail) {
+GLuint UploadCopy(Texture& texture, TextureDetail detail, bool& isClear) {
   std::shared_ptr<const PackedBitmap> pixels;
   engine::Guarded([&] { pixels = texture.HandOver(); });
-  if (!pixels || pixels->Size().x * pixels->Size().y == 0) {
+  isClear = !pixels || pixels->Size().x * pixels->Size().y == 0;
+  if (isClear) {
     return UploadPlain({});
   }
   const int levels = MostLevels(texture, detail);
@@ -100,18 +103,24 @@ void GlTextures::PrepareFor(const engine::DrawList& frame) {
   // First, so that the last scene's pictures make room for the new one's.
   DropUnused();
   std::unordered_map<engine::Ref<Texture>, TextureDetail> needs;
-  for (const engine::DrawList::Batch& batch : frame.Batches()) {
-    if (batch.texture) {
-      TextureDetail& need = needs[batch.texture];
-      need = need.With(TextureDetail::Needed(*batch.texture, batch.leastTexelsPerPixel,
-                                             batch.mostTexelsPerPixel));
-      // Those that nobody has prepared are at least decoded side by side.
-      batch.texture->Prepare();
+  for (const auto* batches : {&frame.Batches(), &frame.SolidBatches()}) {
+    for (const engine::DrawList::Batch& batch : *batches) {
+      if (batch.texture) {
+        TextureDetail& need = needs[batch.texture];
+        need = need.With(TextureDetail::Needed(*batch.texture, batch.leastTexelsPerPixel,
+                                               batch.mostTexelsPerPixel));
+        // Those that nobody has prepared are at least decoded side by side.
+        batch.texture->Prepare();
+      }
     }
   }
   for (const auto& [texture, need] : needs) {
     _copies[texture.SharedLifetime()].Refresh(*texture, need);
   }
+}
+
+bool GlTextures::IsClear(const engine::Ref<Texture>& texture) const {
+  return texture && _copies.at(texture.SharedLifetime()).isClear;
 }
 
 void GlTextures::Bind(const engine::Ref<Texture>& texture) const {
@@ -128,7 +137,7 @@ void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need) {
   }
   if (!texture.HasCurrentCopy() || !wanted.MakesSameCopyAs(detail)) {
     glDeleteTextures(1, &name);
-    name = UploadCopy(texture, wanted);
+    name = UploadCopy(texture, wanted, isClear);
     original = texture;
   }
   detail = wanted;

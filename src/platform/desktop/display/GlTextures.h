@@ -26,6 +26,8 @@ class GlTextures {
   void PrepareFor(const engine::DrawList& frame);
   /// One of that frame's textures. None is plain white, and one that is broken is invisible.
   void Bind(const engine::Ref<engine::Texture>& texture) const;
+  /// Whether that frame's texture is broken, and so invisible.
+  bool IsClear(const engine::Ref<engine::Texture>& texture) const;
 
  private:
   struct Copy {
@@ -35,6 +37,7 @@ class GlTextures {
     TextureDetail neededSinceReview;
     double nextReview = 0;
     double lastUse = 0;
+    bool isClear = false;
 
     /// Grows at once, and shrinks only after a while.
     void Refresh(engine::Texture& texture, TextureDetail need);
