@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <ranges>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
+#include "engine/text/fonts/Utf8.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "support/TestApp.h"
 
@@ -99,6 +101,55 @@ TEST_F(TextTest, ShrinksJustEnoughToKeepWordsWholeAndLinesInside) {
 
   text->SetText(std::string(99, '\n'));
   EXPECT_EQ(text->UpdateMesh().fontSize, 12);
+}
+
+/// The first character of each line, as the quads show it.
+std::vector<size_t> LineStarts(const TextLayout& layout) {
+  std::vector<size_t> starts(layout.lines.size(), SIZE_MAX);
+  for (const CharacterQuad& quad : layout.quads) {
+    starts[quad.line] = std::min(starts[quad.line], quad.character);
+  }
+  return starts;
+}
+
+TEST_F(TextTest, ScriptsWithoutSpacesWrapBetweenSyllablesAtAReadableSize) {
+  // As a page from a server brings it: no zero-width spaces between the words.
+  const std::u32string thai =
+      U"เด็กๆสามารถขับรถผ่านป่าเก็บเหรียญและของขวัญได้ตลอดทางและยังได้เล่นเกมสนุกๆ"
+      U"ที่ปลายทางอีกด้วยผู้ปกครองปรับเสียงเพลงได้ในหน้าการตั้งค่า";
+  const Ref<Text> text = Show("fontSize: 40, shrinkToFit: true, alignment: top-left");
+  text->SetText(EncodeUtf8(thai));
+  const TextLayout layout = text->UpdateMesh();
+  EXPECT_GT(layout.fontSize, 30);
+  EXPECT_GT(layout.lines.size(), 2);
+  // Never inside a cluster, nor between a leading vowel and its consonant, nor before a vowel or a
+  // mark that follows its consonant.
+  constexpr std::u32string_view kNeverFirst = U"ะาำๅๆฯัิีึืฺุู็่้๊๋์";
+  constexpr std::u32string_view kNeverLast = U"เแโใไ";
+  for (const size_t start : LineStarts(layout) | std::views::drop(1)) {
+    EXPECT_EQ(kNeverFirst.find(thai[start]), std::u32string_view::npos) << start;
+    EXPECT_EQ(kNeverLast.find(thai[start - 1]), std::u32string_view::npos) << start;
+  }
+  for (const TextLine& line : layout.lines) {
+    EXPECT_LE(line.bounds.Width(), 400.1);
+  }
+
+  // A space wins where the line is full enough: this one breaks only there.
+  const std::u32string spaced = U"ผู้ปกครองปรับเสียงเพลงได้ ในหน้าการตั้งค่า";
+  text->SetText(EncodeUtf8(spaced));
+  text->GetRect().SetWidth(text->PreferredWidth() * 0.8F);
+  const TextLayout twoLines = text->UpdateMesh();
+  ASSERT_EQ(twoLines.lines.size(), 2);
+  EXPECT_EQ(LineStarts(twoLines)[1], spaced.find(U' ') + 1);
+
+  // Latin words stay whole among them.
+  const std::u32string mixed = U"ดาวน์โหลดTrekkoได้เลย";
+  text->SetText(EncodeUtf8(mixed));
+  text->GetRect().SetWidth(text->PreferredWidth() * 0.5F);
+  const std::vector<size_t> starts = LineStarts(text->UpdateMesh());
+  for (const size_t start : starts) {
+    EXPECT_TRUE(start <= mixed.find(U'T') || start >= mixed.find(U'o') + 2) << start;
+  }
 }
 
 TEST_F(TextTest, RightToLeftStartsAtTheTopRightHoweverItIsStored) {

@@ -10,25 +10,53 @@ namespace {
 /// In ems. A text given exactly its preferred width must not wrap because of rounding.
 constexpr float kTolerance = 0.005F;
 
+/// A line that would end at a word this far short of full ends between syllables further on.
+constexpr float kFullEnough = 2.0F / 3;
+
 struct Break {
   size_t nextLine = 0;
   bool splitsWord = false;
 };
 
+/// The places where the line so far might end.
+struct Candidates {
+  std::optional<size_t> word;
+  /// In ems, up to `word`.
+  float wordWidth = 0;
+  std::optional<size_t> syllable;
+
+  /// For a line that is too long at `i`.
+  Break Choose(size_t i, float maxWidth) const {
+    const bool syllableFills = syllable > word && wordWidth < kFullEnough * maxWidth;
+    if (word && !syllableFills) {
+      return {.nextLine = *word};
+    }
+    if (syllable) {
+      return {.nextLine = *syllable};
+    }
+    return {.nextLine = i, .splitsWord = true};
+  }
+};
+
 Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth) {
-  std::optional<size_t> lastWord;
+  Candidates candidates;
   float width = 0;
   for (size_t i = begin; i < end; ++i) {
     const ShapedCharacter& character = text.characters[i];
+    const float before = width;
     width += character.advance;
     if (i == begin || !character.startsCluster || character.blank) {
       continue;
     }
-    if (text.characters[i - 1].mayEndLine) {
-      lastWord = i;
+    const ShapedCharacter& previous = text.characters[i - 1];
+    if (previous.mayEndLine) {
+      candidates.word = i;
+      candidates.wordWidth = before;
+    } else if (previous.mayEndSyllable) {
+      candidates.syllable = i;
     }
     if (width > maxWidth + kTolerance) {
-      return {.nextLine = lastWord.value_or(i), .splitsWord = !lastWord};
+      return candidates.Choose(i, maxWidth);
     }
   }
   return {.nextLine = end};

@@ -19,7 +19,8 @@ struct LineSpan {
   bool splitsWord = false;
 };
 
-/// Fills each line with as many words as `maxWidth` (ems) holds, and at least one cluster.
+/// Fills each line with as many words as `maxWidth` (ems) holds, and at least one cluster. In
+/// scripts without spaces a line that holds no word, or too little, ends between syllables.
 std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth);
 
 }  // namespace engine
