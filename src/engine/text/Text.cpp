@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/content/Schema.h"
+#include "engine/core/App.h"
+#include "engine/text/ShrinkGroups.h"
 #include "engine/text/TextPainter.h"
 #include "engine/text/layout/Direction.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -23,6 +25,7 @@ void Text::Describe(Schema<Text>& schema) {
   schema.Field("bold", &Text::_bold);
   schema.Field("richText", &Text::_richText);
   schema.Field("displayOrder", &Text::_displayOrder);
+  schema.Field("shrinkGroup", &Text::_shrinkGroup);
   formatKey("fontSize", &TextFormat::fontSize);
   formatKey("alignment", &TextFormat::alignment);
   formatKey("wrap", &TextFormat::wrap);
@@ -40,6 +43,7 @@ void Text::SetShapingValue(T& member, T value) {
     member = std::move(value);
     _shaped.reset();
     _arranged.reset();
+    _fitted.reset();
     MarkLayoutDirty();
   }
 }
@@ -63,6 +67,7 @@ void Text::SetDisplayOrder(bool displayOrder) {
 void Text::SetFormat(const TextFormat& format) {
   _format = format;
   _arranged.reset();
+  _fitted.reset();
   MarkLayoutDirty();
 }
 
@@ -76,6 +81,39 @@ void Text::SetAlignment(Align alignment) {
   TextFormat format = _format;
   format.alignment = alignment;
   SetFormat(format);
+}
+
+void Text::SetShrinkGroup(std::string group) {
+  if (IsActiveAndEnabled()) {
+    App::Get<ShrinkGroups>().Leave(*this);
+  }
+  _shrinkGroup = std::move(group);
+  if (IsActiveAndEnabled() && !_shrinkGroup.empty()) {
+    App::Get<ShrinkGroups>().Join(*this);
+  }
+}
+
+float Text::FittedFontSize() {
+  const Rect box = GetRect().LocalRect();
+  if (!_fitted || box != _fittedIn) {
+    _fitted = TextLayout::FittedSize(Shaped(), _format, box.Size());
+    _fittedIn = box;
+  }
+  return *_fitted;
+}
+
+void Text::WhenEnabled() {
+  Graphic::WhenEnabled();
+  if (!_shrinkGroup.empty()) {
+    App::Get<ShrinkGroups>().Join(*this);
+  }
+}
+
+void Text::WhenDisabled() {
+  Graphic::WhenDisabled();
+  if (!_shrinkGroup.empty()) {
+    App::Get<ShrinkGroups>().Leave(*this);
+  }
 }
 
 float Text::PreferredWidth() {
@@ -138,11 +176,22 @@ const ShapedText& Text::Shaped() {
   return *_shaped;
 }
 
+float Text::SharedFontSize() {
+  if (_shrinkGroup.empty() || !IsActiveAndEnabled()) {
+    return _format.fontSize;
+  }
+  return App::Get<ShrinkGroups>().SizeFor(*this);
+}
+
 const TextLayout& Text::Arranged() {
   const Rect box = GetRect().LocalRect();
-  if (!_arranged || box != _arrangedIn) {
-    _arranged = TextLayout::Arrange(Shaped(), _format, box);
+  const float size = SharedFontSize();
+  if (!_arranged || box != _arrangedIn || size != _arrangedAt) {
+    TextFormat format = _format;
+    format.fontSize = size;
+    _arranged = TextLayout::Arrange(Shaped(), format, box);
     _arrangedIn = box;
+    _arrangedAt = size;
   }
   return *_arranged;
 }

@@ -152,6 +152,31 @@ TEST_F(TextTest, ScriptsWithoutSpacesWrapBetweenSyllablesAtAReadableSize) {
   }
 }
 
+TEST_F(TextTest, TextsOfOneShrinkGroupTakeTheSmallestSizeThatFitsThemAll) {
+  const Ref<GameObject> row = app.Spawn(R"({Canvas: {}, children: {
+      A: {Rect: {size: [300, 60]}, Text: {text: Safe, shrinkToFit: true, shrinkGroup: cards}},
+      B: {Rect: {size: [300, 60]}, Text: {text: Nothing to buy in the game, shrinkToFit: true,
+          shrinkGroup: cards}},
+      C: {Rect: {size: [300, 60]}, Text: {text: Calm, shrinkToFit: true, shrinkGroup: other}},
+      D: {Rect: {size: [300, 60]}, Text: {text: Offline, shrinkToFit: true}}}})");
+  const auto sizeOf = [&](const char* name) {
+    return row->FindChild(name)->Find<Text>()->UpdateMesh().fontSize;
+  };
+  const float longest = sizeOf("B");
+  EXPECT_LT(longest, 30);
+  EXPECT_EQ(sizeOf("A"), longest);
+  EXPECT_EQ(sizeOf("C"), 40);
+  EXPECT_EQ(sizeOf("D"), 40);
+
+  // Its rectangle widens, and the whole group grows with it; a member that is hidden counts no
+  // more.
+  row->FindChild("B")->Find<RectTransform>()->SetWidth(450);
+  EXPECT_GT(sizeOf("A"), longest);
+  EXPECT_EQ(sizeOf("A"), sizeOf("B"));
+  row->FindChild("B")->SetActive(false);
+  EXPECT_EQ(sizeOf("A"), 40);
+}
+
 TEST_F(TextTest, RightToLeftStartsAtTheTopRightHoweverItIsStored) {
   const std::string format = ", fontSize: 100, alignment: top-left";
   const TextLayout logical = Show("text: פתרו את הבעיה" + format)->UpdateMesh();

@@ -39,9 +39,9 @@ bool Fits(const ShapedText& text, const TextFormat& format, Vec2 room) {
          std::ranges::none_of(lines, &LineSpan::splitsWord);
 }
 
-TextFormat Fitted(const ShapedText& text, TextFormat format, Vec2 room) {
+float Fitted(const ShapedText& text, TextFormat format, Vec2 room) {
   if (!format.shrinkToFit || Fits(text, format, room)) {
-    return format;
+    return format.fontSize;
   }
   float tooLarge = format.fontSize;
   float fitting = std::min(format.minFontSize, tooLarge);
@@ -49,8 +49,7 @@ TextFormat Fitted(const ShapedText& text, TextFormat format, Vec2 room) {
     format.fontSize = (fitting + tooLarge) / 2;
     (Fits(text, format, room) ? fitting : tooLarge) = format.fontSize;
   }
-  format.fontSize = fitting;
-  return format;
+  return fitting;
 }
 
 /// `box` is in ems from `pen`.
@@ -103,7 +102,8 @@ std::array<Vec2, 4> CharacterQuad::CornersOf(const Rect& rect) {
 
 TextLayout TextLayout::Arrange(const ShapedText& text, const TextFormat& format, Rect box) {
   const Vec2 room = box.Size();
-  const TextFormat fitted = Fitted(text, format, room);
+  TextFormat fitted = format;
+  fitted.fontSize = Fitted(text, format, room);
   const std::vector<LineSpan> lines = LinesOf(text, fitted, room.x);
   const Vec2 anchor = PointOf(format.alignment);
 
@@ -118,6 +118,10 @@ TextLayout TextLayout::Arrange(const ShapedText& text, const TextFormat& format,
     top -= kLineHeight * format.lineSpacing * layout.fontSize;
   }
   return layout;
+}
+
+float TextLayout::FittedSize(const ShapedText& text, const TextFormat& format, Vec2 room) {
+  return Fitted(text, format, room);
 }
 
 Vec2 TextLayout::Measure(const ShapedText& text, const TextFormat& format, float width) {
