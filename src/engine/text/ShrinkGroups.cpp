@@ -18,14 +18,14 @@ void ShrinkGroups::Leave(Text& text) {
   std::erase(_members, &text);
 }
 
-float ShrinkGroups::SizeFor(Text& text) {
-  float size = text.FittedFontSize();
+float ShrinkGroups::SizeFor(Text& text, float (Text::*fit)()) {
+  float size = (text.*fit)();
   const Ref<Canvas> canvas = Canvas::RootOf(text.Owner());
   for (const Ref<Text>& member : _members) {
     Text* other = member.Get();
     if (other != nullptr && other != &text && other->IsActiveAndEnabled() &&
         other->ShrinkGroup() == text.ShrinkGroup() && Canvas::RootOf(other->Owner()) == canvas) {
-      size = std::min(size, other->FittedFontSize());
+      size = std::min(size, (other->*fit)());
     }
   }
   return size;

@@ -18,8 +18,8 @@ class ShrinkGroups : public Object {
   void Join(Text& text);
   void Leave(Text& text);
 
-  /// The size for a member, which is never above its own.
-  float SizeFor(Text& text);
+  /// The smallest that `fit` gives for a member and the others of its group.
+  float SizeFor(Text& text, float (Text::*fit)());
 
  private:
   std::vector<Ref<Text>> _members;

@@ -44,6 +44,7 @@ void Text::SetShapingValue(T& member, T value) {
     _shaped.reset();
     _arranged.reset();
     _fitted.reset();
+    _fittedToWidth.reset();
     MarkLayoutDirty();
   }
 }
@@ -68,6 +69,7 @@ void Text::SetFormat(const TextFormat& format) {
   _format = format;
   _arranged.reset();
   _fitted.reset();
+  _fittedToWidth.reset();
   MarkLayoutDirty();
 }
 
@@ -93,13 +95,19 @@ void Text::SetShrinkGroup(std::string group) {
   }
 }
 
-float Text::FittedFontSize() {
-  const Rect box = GetRect().LocalRect();
-  if (!_fitted || box != _fittedIn) {
-    _fitted = TextLayout::FittedSize(Shaped(), _format, box.Size());
-    _fittedIn = box;
+float Text::FitInto(Vec2 room, std::optional<Fit>& cache) {
+  if (!cache || cache->room != room) {
+    cache = Fit{.room = room, .fontSize = TextLayout::FittedSize(Shaped(), _format, room)};
   }
-  return *_fitted;
+  return cache->fontSize;
+}
+
+float Text::FittedFontSize() {
+  return FitInto(GetRect().LocalRect().Size(), _fitted);
+}
+
+float Text::FontSizeForWidth() {
+  return FitInto({GetRect().Width(), std::numeric_limits<float>::infinity()}, _fittedToWidth);
 }
 
 void Text::WhenEnabled() {
@@ -121,7 +129,10 @@ float Text::PreferredWidth() {
 }
 
 float Text::PreferredHeight() {
-  return TextLayout::Measure(Shaped(), _format, GetRect().Width()).y;
+  // A text that must shrink to keep its words whole wants only the height of its smaller lines.
+  TextFormat format = _format;
+  format.fontSize = SharedFontSize(&Text::FontSizeForWidth);
+  return TextLayout::Measure(Shaped(), format, GetRect().Width()).y;
 }
 
 void Text::SetNativeSize() {
@@ -176,16 +187,16 @@ const ShapedText& Text::Shaped() {
   return *_shaped;
 }
 
-float Text::SharedFontSize() {
+float Text::SharedFontSize(float (Text::*fit)()) {
   if (_shrinkGroup.empty() || !IsActiveAndEnabled()) {
-    return _format.fontSize;
+    return (this->*fit)();
   }
-  return App::Get<ShrinkGroups>().SizeFor(*this);
+  return App::Get<ShrinkGroups>().SizeFor(*this, fit);
 }
 
 const TextLayout& Text::Arranged() {
   const Rect box = GetRect().LocalRect();
-  const float size = SharedFontSize();
+  const float size = SharedFontSize(&Text::FittedFontSize);
   if (!_arranged || box != _arrangedIn || size != _arrangedAt) {
     TextFormat format = _format;
     format.fontSize = size;

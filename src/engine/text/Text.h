@@ -47,6 +47,9 @@ class Text : public Graphic, public ILayoutElement {
 
   /// The size to which it would shrink in its rectangle on its own.
   float FittedFontSize();
+  /// The size to which it would shrink on its own to keep its words whole at its width, however
+  /// high it may grow.
+  float FontSizeForWidth();
 
   /// The width needs no wrapping; the height holds the lines at the present width.
   float PreferredWidth();
@@ -75,7 +78,8 @@ class Text : public Graphic, public ILayoutElement {
   void SetShapingValue(T& member, T value);
   const ShapedText& Shaped();
   const TextLayout& Arranged();
-  float SharedFontSize();
+  /// The size after shrinking, alone or with its group, measured by one of the two above.
+  float SharedFontSize(float (Text::*fit)());
 
   std::string _text;
   Ref<Font> _font;
@@ -91,8 +95,13 @@ class Text : public Graphic, public ILayoutElement {
   std::optional<TextLayout> _arranged;
   Rect _arrangedIn;
   float _arrangedAt = 0;
-  std::optional<float> _fitted;
-  Rect _fittedIn;
+  struct Fit {
+    Vec2 room;
+    float fontSize = 0;
+  };
+  float FitInto(Vec2 room, std::optional<Fit>& cache);
+  std::optional<Fit> _fitted;
+  std::optional<Fit> _fittedToWidth;
   TextLayout _mesh;
 };
 

@@ -134,7 +134,18 @@ TEST_F(TextTest, ScriptsWithoutSpacesWrapBetweenSyllablesAtAReadableSize) {
     EXPECT_LE(line.bounds.Width(), 400.1);
   }
 
-  // A space wins where the line is full enough: this one breaks only there.
+  // A word shrinks a little rather than break, and a letter is never left alone at its end.
+  const std::u32string gate = U"ประตูผู้ปกครอง";
+  text->SetText(EncodeUtf8(gate));
+  const float whole = text->PreferredWidth();
+  text->GetRect().SetWidth(whole * 0.9F);
+  EXPECT_EQ(text->UpdateMesh().lines.size(), 1);
+  EXPECT_NEAR(text->UpdateMesh().fontSize, 36, 0.5);
+  text->GetRect().SetWidth(whole * 0.75F);
+  EXPECT_EQ(text->UpdateMesh().fontSize, 40);
+  EXPECT_LE(LineStarts(text->UpdateMesh()).back(), gate.size() - 2);
+
+  // A space wins where there is one: this line breaks only there.
   const std::u32string spaced = U"ผู้ปกครองปรับเสียงเพลงได้ ในหน้าการตั้งค่า";
   text->SetText(EncodeUtf8(spaced));
   text->GetRect().SetWidth(text->PreferredWidth() * 0.8F);

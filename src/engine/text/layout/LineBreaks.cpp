@@ -10,9 +10,6 @@ namespace {
 /// In ems. A text given exactly its preferred width must not wrap because of rounding.
 constexpr float kTolerance = 0.005F;
 
-/// A line that would end at a word this far short of full ends between syllables further on.
-constexpr float kFullEnough = 2.0F / 3;
-
 struct Break {
   size_t nextLine = 0;
   bool splitsWord = false;
@@ -21,14 +18,11 @@ struct Break {
 /// The places where the line so far might end.
 struct Candidates {
   std::optional<size_t> word;
-  /// In ems, up to `word`.
-  float wordWidth = 0;
   std::optional<size_t> syllable;
 
   /// For a line that is too long at `i`.
-  Break Choose(size_t i, float maxWidth) const {
-    const bool syllableFills = syllable > word && wordWidth < kFullEnough * maxWidth;
-    if (word && !syllableFills) {
+  Break Choose(size_t i) const {
+    if (word) {
       return {.nextLine = *word};
     }
     if (syllable) {
@@ -38,12 +32,12 @@ struct Candidates {
   }
 };
 
-Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth) {
+Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth,
+                bool betweenSyllables) {
   Candidates candidates;
   float width = 0;
   for (size_t i = begin; i < end; ++i) {
     const ShapedCharacter& character = text.characters[i];
-    const float before = width;
     width += character.advance;
     if (i == begin || !character.startsCluster || character.blank) {
       continue;
@@ -51,12 +45,11 @@ Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth
     const ShapedCharacter& previous = text.characters[i - 1];
     if (previous.mayEndLine) {
       candidates.word = i;
-      candidates.wordWidth = before;
-    } else if (previous.mayEndSyllable) {
+    } else if (previous.mayEndSyllable && betweenSyllables) {
       candidates.syllable = i;
     }
     if (width > maxWidth + kTolerance) {
-      return candidates.Choose(i, maxWidth);
+      return candidates.Choose(i);
     }
   }
   return {.nextLine = end};
@@ -70,13 +63,13 @@ float WidthOf(const ShapedText& text, const LineSpan& line) {
   return width;
 }
 
-void BreakParagraph(const ShapedText& text, size_t index, float maxWidth,
+void BreakParagraph(const ShapedText& text, size_t index, float maxWidth, bool betweenSyllables,
                     std::vector<LineSpan>& lines) {
   const Paragraph& paragraph = text.paragraphs[index];
   size_t begin = paragraph.begin;
   bool wrapped = true;
   while (wrapped) {
-    const Break next = FindBreak(text, begin, paragraph.end, maxWidth);
+    const Break next = FindBreak(text, begin, paragraph.end, maxWidth, betweenSyllables);
     wrapped = next.nextLine < paragraph.end;
     LineSpan line{.paragraph = index, .begin = begin, .end = next.nextLine};
     while (wrapped && line.end > begin && text.characters[line.end - 1].blank) {
@@ -91,10 +84,10 @@ void BreakParagraph(const ShapedText& text, size_t index, float maxWidth,
 
 }  // namespace
 
-std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth) {
+std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth, bool betweenSyllables) {
   std::vector<LineSpan> lines;
   for (size_t i = 0; i < text.paragraphs.size(); ++i) {
-    BreakParagraph(text, i, maxWidth, lines);
+    BreakParagraph(text, i, maxWidth, betweenSyllables, lines);
   }
   return lines;
 }

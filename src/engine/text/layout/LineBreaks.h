@@ -20,7 +20,8 @@ struct LineSpan {
 };
 
 /// Fills each line with as many words as `maxWidth` (ems) holds, and at least one cluster. In
-/// scripts without spaces a line that holds no word, or too little, ends between syllables.
-std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth);
+/// scripts without spaces a line that holds no whole word ends between syllables.
+std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth,
+                                 bool betweenSyllables = true);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -70,6 +71,22 @@ constexpr std::array<Range, 4> kDigits{{{U'\u0E50', U'\u0E59'},
                                         {U'\u1040', U'\u1049'},
                                         {U'\u17E0', U'\u17E9'}}};
 
+bool IsLetter(char32_t character) {
+  return IsIn(kSpacelessScripts, character) && !IsIn(kFollowers, character);
+}
+
+/// Whether at least two letters of the script stand between `i` and the end of its run, forwards
+/// or backwards, so that no letter is left alone on a line.
+bool TwoLettersOn(std::u32string_view text, size_t i, int step) {
+  int letters = 0;
+  for (auto at = static_cast<std::ptrdiff_t>(i);
+       letters < 2 && at >= 0 && at < std::ssize(text) && IsIn(kSpacelessScripts, text[at]);
+       at += step) {
+    letters += IsLetter(text[at]) ? 1 : 0;
+  }
+  return letters >= 2;
+}
+
 }  // namespace
 
 bool MayBreakBetweenSyllables(std::u32string_view text, size_t i) {
@@ -81,7 +98,8 @@ bool MayBreakBetweenSyllables(std::u32string_view text, size_t i) {
   const bool killed = i + 1 < text.size() && IsIn(kKillers, text[i + 1]);
   return IsIn(kSpacelessScripts, before) && IsIn(kSpacelessScripts, after) &&
          !IsIn(kFollowers, after) && !IsIn(kLeaders, before) && !killed &&
-         !(IsIn(kDigits, before) && IsIn(kDigits, after));
+         !(IsIn(kDigits, before) && IsIn(kDigits, after)) && TwoLettersOn(text, i - 1, -1) &&
+         TwoLettersOn(text, i, 1);
 }
 
 }  // namespace engine
