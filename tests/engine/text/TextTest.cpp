@@ -95,6 +95,8 @@ TEST_F(TextTest, ShrinksJustEnoughToKeepWordsWholeAndLinesInside) {
   text->SetText("Datenschutzerklärung");
   ASSERT_EQ(text->UpdateMesh().lines.size(), 1);
   EXPECT_NEAR(text->UpdateMesh().lines[0].bounds.Width(), 397, 3.1);
+  // Its box needs to hold only the line that it shows.
+  EXPECT_NEAR(text->PreferredHeight(), 1.25F * text->UpdateMesh().fontSize, 0.5);
 
   text->SetText("a\nb\nc\nd");
   EXPECT_NEAR(text->UpdateMesh().fontSize, 40, 0.5);
