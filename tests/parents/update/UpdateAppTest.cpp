@@ -3,6 +3,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/localization/Localization.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Text.h"
@@ -112,11 +113,16 @@ TEST_F(UpdateTest, ASoftPromptReportsEachAbsenceAndCanBePutOffOnce) {
 
 TEST_F(UpdateTest, OnAWidePhoneThePromptsWordsGrowIntoTheSpareWidth) {
   app.Services().Override(kCheck, Builds("100", "101"));
+  Localization::SetCurrentLanguageCode("de");
   PlayIntro();
   // The height of each text's letters as a share of the screen's.
   const auto shareOfHeight = [this](Vec2i size) {
     Screen::SetShape({.size = size});
     app.Step();
+    // The buttons share one width, which the row holds however long their words.
+    const Ref<GameObject> row = World::FindObject("Buttons");
+    const float right = RectTransform::Of(*row->FindChild("Update")).WorldRect().max.x;
+    EXPECT_LE(right, RectTransform::Of(*row).WorldRect().max.x + 0.01F) << size.x;
     std::vector<float> shares;
     for (const char* name : {"Title", "Reason", "Buttons/Update/Label"}) {
       const Ref<Text> text = World::FindObject("Panel")->FindChild(name)->Find<Text>();
