@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/content/Schema.h"
+#include "engine/core/App.h"
+#include "engine/text/ShrinkGroups.h"
 #include "engine/text/TextPainter.h"
 #include "engine/text/layout/Direction.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -23,6 +25,7 @@ void Text::Describe(Schema<Text>& schema) {
   schema.Field("bold", &Text::_bold);
   schema.Field("richText", &Text::_richText);
   schema.Field("displayOrder", &Text::_displayOrder);
+  schema.Field("shrinkGroup", &Text::_shrinkGroup);
   formatKey("fontSize", &TextFormat::fontSize);
   formatKey("alignment", &TextFormat::alignment);
   formatKey("wrap", &TextFormat::wrap);
@@ -40,6 +43,8 @@ void Text::SetShapingValue(T& member, T value) {
     member = std::move(value);
     _shaped.reset();
     _arranged.reset();
+    _fitted.reset();
+    _fittedToWidth.reset();
     MarkLayoutDirty();
   }
 }
@@ -63,6 +68,8 @@ void Text::SetDisplayOrder(bool displayOrder) {
 void Text::SetFormat(const TextFormat& format) {
   _format = format;
   _arranged.reset();
+  _fitted.reset();
+  _fittedToWidth.reset();
   MarkLayoutDirty();
 }
 
@@ -78,12 +85,54 @@ void Text::SetAlignment(Align alignment) {
   SetFormat(format);
 }
 
+void Text::SetShrinkGroup(std::string group) {
+  if (IsActiveAndEnabled()) {
+    App::Get<ShrinkGroups>().Leave(*this);
+  }
+  _shrinkGroup = std::move(group);
+  if (IsActiveAndEnabled() && !_shrinkGroup.empty()) {
+    App::Get<ShrinkGroups>().Join(*this);
+  }
+}
+
+float Text::FitInto(Vec2 room, std::optional<Fit>& cache) {
+  if (!cache || cache->room != room) {
+    cache = Fit{.room = room, .fontSize = TextLayout::FittedSize(Shaped(), _format, room)};
+  }
+  return cache->fontSize;
+}
+
+float Text::FittedFontSize() {
+  return FitInto(GetRect().LocalRect().Size(), _fitted);
+}
+
+float Text::FontSizeForWidth() {
+  return FitInto({GetRect().Width(), std::numeric_limits<float>::infinity()}, _fittedToWidth);
+}
+
+void Text::WhenEnabled() {
+  Graphic::WhenEnabled();
+  if (!_shrinkGroup.empty()) {
+    App::Get<ShrinkGroups>().Join(*this);
+  }
+}
+
+void Text::WhenDisabled() {
+  Graphic::WhenDisabled();
+  if (!_shrinkGroup.empty()) {
+    App::Get<ShrinkGroups>().Leave(*this);
+  }
+}
+
 float Text::PreferredWidth() {
   return TextLayout::Measure(Shaped(), _format, std::numeric_limits<float>::infinity()).x;
 }
 
 float Text::PreferredHeight() {
-  return TextLayout::Measure(Shaped(), _format, GetRect().Width()).y;
+  // A text that must shrink to keep its words whole wants only the height of its smaller lines.
+  TextFormat format = _format;
+  format.fontSize = SharedFontSize(&Text::FontSizeForWidth);
+  return TextLayout::Measure(Shaped(), format, GetRect().Width()).y;
 }
 
 void Text::SetNativeSize() {
@@ -138,11 +187,22 @@ const ShapedText& Text::Shaped() {
   return *_shaped;
 }
 
+float Text::SharedFontSize(float (Text::*fit)()) {
+  if (_shrinkGroup.empty() || !IsActiveAndEnabled()) {
+    return (this->*fit)();
+  }
+  return App::Get<ShrinkGroups>().SizeFor(*this, fit);
+}
+
 const TextLayout& Text::Arranged() {
   const Rect box = GetRect().LocalRect();
-  if (!_arranged || box != _arrangedIn) {
-    _arranged = TextLayout::Arrange(Shaped(), _format, box);
+  const float size = SharedFontSize(&Text::FittedFontSize);
+  if (!_arranged || box != _arrangedIn || size != _arrangedAt) {
+    TextFormat format = _format;
+    format.fontSize = size;
+    _arranged = TextLayout::Arrange(Shaped(), format, box);
     _arrangedIn = box;
+    _arrangedAt = size;
   }
   return *_arranged;
 }

@@ -40,6 +40,17 @@ class Text : public Graphic, public ILayoutElement {
   /// Whether right-to-left text is given as it is displayed, leftmost character first.
   void SetDisplayOrder(bool displayOrder);
 
+  /// Texts of one group on one canvas share the smallest size that any of them shrinks to. Empty
+  /// for a text that shrinks alone.
+  const std::string& ShrinkGroup() const { return _shrinkGroup; }
+  void SetShrinkGroup(std::string group);
+
+  /// The size to which it would shrink in its rectangle on its own.
+  float FittedFontSize();
+  /// The size to which it would shrink on its own to keep its words whole at its width, however
+  /// high it may grow.
+  float FontSizeForWidth();
+
   /// The width needs no wrapping; the height holds the lines at the present width.
   float PreferredWidth();
   float PreferredHeight();
@@ -58,11 +69,17 @@ class Text : public Graphic, public ILayoutElement {
   /// Fires before every drawing with a fresh layout, whose vertices and colours may be changed.
   Signal<TextLayout&> PreRender;
 
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
  private:
   template <class T>
   void SetShapingValue(T& member, T value);
   const ShapedText& Shaped();
   const TextLayout& Arranged();
+  /// The size after shrinking, alone or with its group, measured by one of the two above.
+  float SharedFontSize(float (Text::*fit)());
 
   std::string _text;
   Ref<Font> _font;
@@ -71,11 +88,20 @@ class Text : public Graphic, public ILayoutElement {
   bool _bold = true;
   bool _richText = true;
   bool _displayOrder = false;
+  std::string _shrinkGroup;
 
   // Each stage is kept until something that it was made from changes.
   std::optional<ShapedText> _shaped;
   std::optional<TextLayout> _arranged;
   Rect _arrangedIn;
+  float _arrangedAt = 0;
+  struct Fit {
+    Vec2 room;
+    float fontSize = 0;
+  };
+  float FitInto(Vec2 room, std::optional<Fit>& cache);
+  std::optional<Fit> _fitted;
+  std::optional<Fit> _fittedToWidth;
   TextLayout _mesh;
 };
 

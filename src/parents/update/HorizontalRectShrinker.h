@@ -21,7 +21,7 @@ class HorizontalRectShrinker : public LayoutComponent, public ILayoutController 
   float _targetHorizontalSize = -1;
 };
 
-/// Makes buttons as wide as the widest of them.
+/// Makes buttons as wide as the widest of them, as far as the row of its object holds them.
 class RectMaxSizeSetter : public Component {
  public:
   static void Describe(Schema<RectMaxSizeSetter>& schema);
@@ -30,6 +30,9 @@ class RectMaxSizeSetter : public Component {
   void EachLateFrame() override;
 
  private:
+  /// The width that each shown button has in the row, when the row is a horizontal layout.
+  float RoomForEach() const;
+
   std::vector<Ref<HorizontalRectShrinker>> _buttonShrinkers;
 };
 

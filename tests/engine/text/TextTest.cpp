@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <ranges>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
+#include "engine/text/fonts/Utf8.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "support/TestApp.h"
 
@@ -93,12 +95,99 @@ TEST_F(TextTest, ShrinksJustEnoughToKeepWordsWholeAndLinesInside) {
   text->SetText("Datenschutzerklärung");
   ASSERT_EQ(text->UpdateMesh().lines.size(), 1);
   EXPECT_NEAR(text->UpdateMesh().lines[0].bounds.Width(), 397, 3.1);
+  // Its box needs to hold only the line that it shows.
+  EXPECT_NEAR(text->PreferredHeight(), 1.25F * text->UpdateMesh().fontSize, 0.5);
 
   text->SetText("a\nb\nc\nd");
   EXPECT_NEAR(text->UpdateMesh().fontSize, 40, 0.5);
 
   text->SetText(std::string(99, '\n'));
   EXPECT_EQ(text->UpdateMesh().fontSize, 12);
+}
+
+/// The first character of each line, as the quads show it.
+std::vector<size_t> LineStarts(const TextLayout& layout) {
+  std::vector<size_t> starts(layout.lines.size(), SIZE_MAX);
+  for (const CharacterQuad& quad : layout.quads) {
+    starts[quad.line] = std::min(starts[quad.line], quad.character);
+  }
+  return starts;
+}
+
+TEST_F(TextTest, ScriptsWithoutSpacesWrapBetweenSyllablesAtAReadableSize) {
+  // As a page from a server brings it: no zero-width spaces between the words.
+  const std::u32string thai =
+      U"เด็กๆสามารถขับรถผ่านป่าเก็บเหรียญและของขวัญได้ตลอดทางและยังได้เล่นเกมสนุกๆ"
+      U"ที่ปลายทางอีกด้วยผู้ปกครองปรับเสียงเพลงได้ในหน้าการตั้งค่า";
+  const Ref<Text> text = Show("fontSize: 40, shrinkToFit: true, alignment: top-left");
+  text->SetText(EncodeUtf8(thai));
+  const TextLayout layout = text->UpdateMesh();
+  EXPECT_GT(layout.fontSize, 30);
+  EXPECT_GT(layout.lines.size(), 2);
+  // Never inside a cluster, nor between a leading vowel and its consonant, nor before a vowel or a
+  // mark that follows its consonant.
+  constexpr std::u32string_view kNeverFirst = U"ะาำๅๆฯัิีึืฺุู็่้๊๋์";
+  constexpr std::u32string_view kNeverLast = U"เแโใไ";
+  for (const size_t start : LineStarts(layout) | std::views::drop(1)) {
+    EXPECT_EQ(kNeverFirst.find(thai[start]), std::u32string_view::npos) << start;
+    EXPECT_EQ(kNeverLast.find(thai[start - 1]), std::u32string_view::npos) << start;
+  }
+  for (const TextLine& line : layout.lines) {
+    EXPECT_LE(line.bounds.Width(), 400.1);
+  }
+
+  // A word shrinks a little rather than break, and a letter is never left alone at its end.
+  const std::u32string gate = U"ประตูผู้ปกครอง";
+  text->SetText(EncodeUtf8(gate));
+  const float whole = text->PreferredWidth();
+  text->GetRect().SetWidth(whole * 0.9F);
+  EXPECT_EQ(text->UpdateMesh().lines.size(), 1);
+  EXPECT_NEAR(text->UpdateMesh().fontSize, 36, 0.5);
+  text->GetRect().SetWidth(whole * 0.75F);
+  EXPECT_EQ(text->UpdateMesh().fontSize, 40);
+  EXPECT_LE(LineStarts(text->UpdateMesh()).back(), gate.size() - 2);
+
+  // A space wins where there is one: this line breaks only there.
+  const std::u32string spaced = U"ผู้ปกครองปรับเสียงเพลงได้ ในหน้าการตั้งค่า";
+  text->SetText(EncodeUtf8(spaced));
+  text->GetRect().SetWidth(text->PreferredWidth() * 0.8F);
+  const TextLayout twoLines = text->UpdateMesh();
+  ASSERT_EQ(twoLines.lines.size(), 2);
+  EXPECT_EQ(LineStarts(twoLines)[1], spaced.find(U' ') + 1);
+
+  // Latin words stay whole among them.
+  const std::u32string mixed = U"ดาวน์โหลดTrekkoได้เลย";
+  text->SetText(EncodeUtf8(mixed));
+  text->GetRect().SetWidth(text->PreferredWidth() * 0.5F);
+  const std::vector<size_t> starts = LineStarts(text->UpdateMesh());
+  for (const size_t start : starts) {
+    EXPECT_TRUE(start <= mixed.find(U'T') || start >= mixed.find(U'o') + 2) << start;
+  }
+}
+
+TEST_F(TextTest, TextsOfOneShrinkGroupTakeTheSmallestSizeThatFitsThemAll) {
+  const Ref<GameObject> row = app.Spawn(R"({Canvas: {}, children: {
+      A: {Rect: {size: [300, 60]}, Text: {text: Safe, shrinkToFit: true, shrinkGroup: cards}},
+      B: {Rect: {size: [300, 60]}, Text: {text: Nothing to buy in the game, shrinkToFit: true,
+          shrinkGroup: cards}},
+      C: {Rect: {size: [300, 60]}, Text: {text: Calm, shrinkToFit: true, shrinkGroup: other}},
+      D: {Rect: {size: [300, 60]}, Text: {text: Offline, shrinkToFit: true}}}})");
+  const auto sizeOf = [&](const char* name) {
+    return row->FindChild(name)->Find<Text>()->UpdateMesh().fontSize;
+  };
+  const float longest = sizeOf("B");
+  EXPECT_LT(longest, 30);
+  EXPECT_EQ(sizeOf("A"), longest);
+  EXPECT_EQ(sizeOf("C"), 40);
+  EXPECT_EQ(sizeOf("D"), 40);
+
+  // Its rectangle widens, and the whole group grows with it; a member that is hidden counts no
+  // more.
+  row->FindChild("B")->Find<RectTransform>()->SetWidth(450);
+  EXPECT_GT(sizeOf("A"), longest);
+  EXPECT_EQ(sizeOf("A"), sizeOf("B"));
+  row->FindChild("B")->SetActive(false);
+  EXPECT_EQ(sizeOf("A"), 40);
 }
 
 TEST_F(TextTest, RightToLeftStartsAtTheTopRightHoweverItIsStored) {

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Scenes.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/localization/Localization.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "foundations/target/Context.h"
 #include "parents/update/UpdateAppAnalytics.h"
@@ -113,6 +118,34 @@ TEST_F(UpdateTest, ASoftPromptReportsEachAbsenceAndCanBePutOffOnce) {
   App::Current().SetFocused(false);
   EXPECT_THAT(Events(),
               ElementsAre("begin soft", "user_decline soft", "begin soft", "skip_soft soft"));
+}
+
+TEST_F(UpdateTest, OnAWidePhoneThePromptsWordsGrowIntoTheSpareWidth) {
+  app.Services().Override(kCheck, Builds("100", "101"));
+  Localization::SetCurrentLanguageCode("de");
+  PlayIntro();
+  // The height of each text's letters as a share of the screen's.
+  const auto shareOfHeight = [this](Vec2i size) {
+    Screen::SetShape({.size = size});
+    app.Step();
+    // The buttons share one width, which the row holds however long their words.
+    const Ref<GameObject> row = World::FindObject("Buttons");
+    const float right = RectTransform::Of(*row->FindChild("Update")).WorldRect().max.x;
+    EXPECT_LE(right, RectTransform::Of(*row).WorldRect().max.x + 0.01F) << size.x;
+    std::vector<float> shares;
+    for (const char* name : {"Title", "Reason", "Buttons/Update/Label"}) {
+      const Ref<Text> text = World::FindObject("Panel")->FindChild(name)->Find<Text>();
+      const Ref<CanvasScaler> scaler = Canvas::RootOf(text->Owner())->Owner().Find<CanvasScaler>();
+      const float pixels = text->UpdateMesh().fontSize * scaler->ScaleFor(Vec2(size));
+      shares.push_back(pixels / static_cast<float>(size.y));
+    }
+    return shares;
+  };
+  const std::vector<float> tablet = shareOfHeight({1024, 768});
+  const std::vector<float> wide = shareOfHeight({1680, 720});
+  for (size_t i = 0; i < tablet.size(); ++i) {
+    EXPECT_GT(wide[i], tablet[i] * 1.15F) << i;
+  }
 }
 
 TEST_F(UpdateTest, AForcedPromptLeadsThroughTheGateToTheStoreOrQuits) {

@@ -15,8 +15,26 @@ struct Break {
   bool splitsWord = false;
 };
 
-Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth) {
-  std::optional<size_t> lastWord;
+/// The places where the line so far might end.
+struct Candidates {
+  std::optional<size_t> word;
+  std::optional<size_t> syllable;
+
+  /// For a line that is too long at `i`.
+  Break Choose(size_t i) const {
+    if (word) {
+      return {.nextLine = *word};
+    }
+    if (syllable) {
+      return {.nextLine = *syllable};
+    }
+    return {.nextLine = i, .splitsWord = true};
+  }
+};
+
+Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth,
+                bool betweenSyllables) {
+  Candidates candidates;
   float width = 0;
   for (size_t i = begin; i < end; ++i) {
     const ShapedCharacter& character = text.characters[i];
@@ -24,11 +42,14 @@ Break FindBreak(const ShapedText& text, size_t begin, size_t end, float maxWidth
     if (i == begin || !character.startsCluster || character.blank) {
       continue;
     }
-    if (text.characters[i - 1].mayEndLine) {
-      lastWord = i;
+    const ShapedCharacter& previous = text.characters[i - 1];
+    if (previous.mayEndLine) {
+      candidates.word = i;
+    } else if (previous.mayEndSyllable && betweenSyllables) {
+      candidates.syllable = i;
     }
     if (width > maxWidth + kTolerance) {
-      return {.nextLine = lastWord.value_or(i), .splitsWord = !lastWord};
+      return candidates.Choose(i);
     }
   }
   return {.nextLine = end};
@@ -42,13 +63,13 @@ float WidthOf(const ShapedText& text, const LineSpan& line) {
   return width;
 }
 
-void BreakParagraph(const ShapedText& text, size_t index, float maxWidth,
+void BreakParagraph(const ShapedText& text, size_t index, float maxWidth, bool betweenSyllables,
                     std::vector<LineSpan>& lines) {
   const Paragraph& paragraph = text.paragraphs[index];
   size_t begin = paragraph.begin;
   bool wrapped = true;
   while (wrapped) {
-    const Break next = FindBreak(text, begin, paragraph.end, maxWidth);
+    const Break next = FindBreak(text, begin, paragraph.end, maxWidth, betweenSyllables);
     wrapped = next.nextLine < paragraph.end;
     LineSpan line{.paragraph = index, .begin = begin, .end = next.nextLine};
     while (wrapped && line.end > begin && text.characters[line.end - 1].blank) {
@@ -63,10 +84,10 @@ void BreakParagraph(const ShapedText& text, size_t index, float maxWidth,
 
 }  // namespace
 
-std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth) {
+std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth, bool betweenSyllables) {
   std::vector<LineSpan> lines;
   for (size_t i = 0; i < text.paragraphs.size(); ++i) {
-    BreakParagraph(text, i, maxWidth, lines);
+    BreakParagraph(text, i, maxWidth, betweenSyllables, lines);
   }
   return lines;
 }

@@ -19,7 +19,9 @@ struct LineSpan {
   bool splitsWord = false;
 };
 
-/// Fills each line with as many words as `maxWidth` (ems) holds, and at least one cluster.
-std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth);
+/// Fills each line with as many words as `maxWidth` (ems) holds, and at least one cluster. In
+/// scripts without spaces a line that holds no whole word ends between syllables.
+std::vector<LineSpan> BreakLines(const ShapedText& text, float maxWidth,
+                                 bool betweenSyllables = true);
 
 }  // namespace engine

@@ -16,6 +16,7 @@ extern "C" {
 
 #include "engine/text/fonts/Typeface.h"
 #include "engine/text/layout/Direction.h"
+#include "engine/text/layout/Syllables.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ std::vector<ShapedCharacter> FindBreaks(const std::u32string& text) {
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
   for (size_t i = 0; i < text.size(); ++i) {
     characters[i].mayEndLine = breaks[i] == LINEBREAK_ALLOWBREAK && !JoinsSyllables(text, i);
+    characters[i].mayEndSyllable = MayBreakBetweenSyllables(text, i + 1);
     characters[i].blank = kBlanks.find(text[i]) != std::u32string_view::npos;
   }
   return characters;

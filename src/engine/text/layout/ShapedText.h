@@ -26,6 +26,9 @@ struct ShapedCharacter {
   float advance = 0;
   bool startsCluster = false;
   bool mayEndLine = false;
+  /// Ends a syllable of a script that writes no spaces between words: a line that holds no whole
+  /// word may end here.
+  bool mayEndSyllable = false;
   bool blank = false;
 };
 

@@ -20,9 +20,14 @@ constexpr int kFittingSteps = 8;
 /// In canvas units, for rounding.
 constexpr float kFittingTolerance = 0.1F;
 
-std::vector<LineSpan> LinesOf(const ShapedText& text, const TextFormat& format, float width) {
+/// A word that shrinking this little keeps whole is better than one broken between syllables.
+constexpr float kWholeWordsShrink = 0.8F;
+
+std::vector<LineSpan> LinesOf(const ShapedText& text, const TextFormat& format, float width,
+                              bool betweenSyllables = true) {
   const bool wraps = format.wrap && format.fontSize > 0;
-  return BreakLines(text, wraps ? width / format.fontSize : std::numeric_limits<float>::max());
+  return BreakLines(text, wraps ? width / format.fontSize : std::numeric_limits<float>::max(),
+                    betweenSyllables);
 }
 
 Vec2 SizeOf(const std::vector<LineSpan>& lines, const TextFormat& format) {
@@ -32,25 +37,38 @@ Vec2 SizeOf(const std::vector<LineSpan>& lines, const TextFormat& format) {
   return Vec2(width, height) * format.fontSize;
 }
 
-bool Fits(const ShapedText& text, const TextFormat& format, Vec2 room) {
-  const std::vector<LineSpan> lines = LinesOf(text, format, room.x);
+bool Fits(const ShapedText& text, const TextFormat& format, Vec2 room, bool betweenSyllables) {
+  const std::vector<LineSpan> lines = LinesOf(text, format, room.x, betweenSyllables);
   const Vec2 excess = SizeOf(lines, format) - room;
   return std::max(excess.x, excess.y) <= kFittingTolerance &&
          std::ranges::none_of(lines, &LineSpan::splitsWord);
 }
 
-TextFormat Fitted(const ShapedText& text, TextFormat format, Vec2 room) {
-  if (!format.shrinkToFit || Fits(text, format, room)) {
-    return format;
-  }
+/// The largest size between the two that fits, or the smaller.
+float Search(const ShapedText& text, TextFormat format, Vec2 room, bool betweenSyllables,
+             float fitting) {
   float tooLarge = format.fontSize;
-  float fitting = std::min(format.minFontSize, tooLarge);
+  fitting = std::min(fitting, tooLarge);
   for (int step = 0; step < kFittingSteps; ++step) {
     format.fontSize = (fitting + tooLarge) / 2;
-    (Fits(text, format, room) ? fitting : tooLarge) = format.fontSize;
+    (Fits(text, format, room, betweenSyllables) ? fitting : tooLarge) = format.fontSize;
   }
-  format.fontSize = fitting;
-  return format;
+  return fitting;
+}
+
+float Fitted(const ShapedText& text, const TextFormat& format, Vec2 room) {
+  if (!format.shrinkToFit || Fits(text, format, room, false)) {
+    return format.fontSize;
+  }
+  TextFormat smaller = format;
+  smaller.fontSize = std::max(format.minFontSize, format.fontSize * kWholeWordsShrink);
+  if (smaller.fontSize < format.fontSize && Fits(text, smaller, room, false)) {
+    return Search(text, format, room, false, smaller.fontSize);
+  }
+  if (Fits(text, format, room, true)) {
+    return format.fontSize;
+  }
+  return Search(text, format, room, true, format.minFontSize);
 }
 
 /// `box` is in ems from `pen`.
@@ -103,7 +121,8 @@ std::array<Vec2, 4> CharacterQuad::CornersOf(const Rect& rect) {
 
 TextLayout TextLayout::Arrange(const ShapedText& text, const TextFormat& format, Rect box) {
   const Vec2 room = box.Size();
-  const TextFormat fitted = Fitted(text, format, room);
+  TextFormat fitted = format;
+  fitted.fontSize = Fitted(text, format, room);
   const std::vector<LineSpan> lines = LinesOf(text, fitted, room.x);
   const Vec2 anchor = PointOf(format.alignment);
 
@@ -118,6 +137,10 @@ TextLayout TextLayout::Arrange(const ShapedText& text, const TextFormat& format,
     top -= kLineHeight * format.lineSpacing * layout.fontSize;
   }
   return layout;
+}
+
+float TextLayout::FittedSize(const ShapedText& text, const TextFormat& format, Vec2 room) {
+  return Fitted(text, format, room);
 }
 
 Vec2 TextLayout::Measure(const ShapedText& text, const TextFormat& format, float width) {

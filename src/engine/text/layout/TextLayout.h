@@ -63,6 +63,9 @@ struct TextLayout {
   /// The quads are left without colours.
   static TextLayout Arrange(const ShapedText& text, const TextFormat& format, Rect box);
 
+  /// The font size at which the lines fit `room`, which is the format's own unless it shrinks.
+  static float FittedSize(const ShapedText& text, const TextFormat& format, Vec2 room);
+
   /// The size of the lines at the full font size, when they wrap at `width`.
   static Vec2 Measure(const ShapedText& text, const TextFormat& format, float width);
 
