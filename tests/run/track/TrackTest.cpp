@@ -28,6 +28,14 @@ class TrackTest : public testing::Test {
     app.Advance(2);
   }
 
+  /// Starts a run in that world, and sets `finished` when it reaches the finish.
+  void StartRunToTheFinishIn(PackType world) {
+    Variables::CurrentPack = world;
+    StartRun();
+    finished = false;
+    GameState::Instance->OnFinished.Subscribe(*GameState::Instance, [this] { finished = true; });
+  }
+
   /// Starts a run that is made of that chunk alone, and gives the first of them.
   Ref<GameObject> StartRunOf(const std::string& chunk) {
     std::vector<ChunkData>& pool =
@@ -97,6 +105,7 @@ class TrackTest : public testing::Test {
 
   TestApp app{{.screen = {.size = {2520, 1080}, .dpi = 420}}};
   /// The highest that the bottom of the view came in a loop, and the lowest its top.
+  bool finished = false;
   float highestFloor = std::numeric_limits<float>::lowest();
   float lowestCeiling = std::numeric_limits<float>::max();
 };
@@ -104,10 +113,7 @@ class TrackTest : public testing::Test {
 TEST_F(TrackTest, AChildWhoTouchesNothingReachesTheFinishOfEveryWorld) {
   for (const PackType world : EnumValues<PackType>()) {
     SCOPED_TRACE(EnumName(world));
-    Variables::CurrentPack = world;
-    StartRun();
-    bool finished = false;
-    GameState::Instance->OnFinished.Subscribe(*GameState::Instance, [&] { finished = true; });
+    StartRunToTheFinishIn(world);
     ASSERT_TRUE(app.AdvanceUntil([&] { return finished || !IsRoadSound(); }, 90));
     ASSERT_TRUE(finished);
     EXPECT_EQ(Chunks().back()->Owner().Position().y, 0);
@@ -316,10 +322,7 @@ TEST_F(TrackTest, NoTwoOfAWorldsFiguresStandCloseTogether) {
   constexpr float kOthersApart = 6;
   for (const PackType world : EnumValues<PackType>()) {
     SCOPED_TRACE(EnumName(world));
-    Variables::CurrentPack = world;
-    StartRun();
-    bool finished = false;
-    GameState::Instance->OnFinished.Subscribe(*GameState::Instance, [&] { finished = true; });
+    StartRunToTheFinishIn(world);
     std::map<std::string, std::set<float>> places;
     ASSERT_TRUE(app.AdvanceUntil(
         [&] {
