@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -72,6 +73,10 @@ Rect Sprite::BoundsInUnits() const {
 }
 
 bool Sprite::IsOpaque() const {
+  if (_part.shade) {
+    return std::ranges::all_of(*_part.shade,
+                               [](const ShadeStop& stop) { return stop.color.a >= 1; });
+  }
   if (!_part.cover || _part.cover->size() != 1 || !_part.cover->front().solid) {
     return false;
   }
@@ -83,6 +88,10 @@ bool Sprite::IsOpaque() const {
 void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
   if (_part.plain.AreCut()) {
     DrawWithPlainEnds(list, area, color, 1);
+    return;
+  }
+  if (_part.shade) {
+    DrawShade(list, area, color);
     return;
   }
   const Texture& texture = *_part.texture;
@@ -166,6 +175,24 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
   if (plain.top > 0) {
     DrawPlainEnd(list, _part.texture, Band(area, bodyTop, area.max.y), Band(uv, topV, topV),
                  plain.topAlpha, color);
+  }
+}
+
+void Sprite::DrawShade(DrawList& list, const Rect& area, Color color) const {
+  const Shade& shade = *_part.shade;
+  const auto height = [&](const ShadeStop& stop) {
+    return area.max.y - (stop.offset * area.Height());
+  };
+  for (std::size_t index = 1; index < shade.size(); ++index) {
+    const ShadeStop& above = shade[index - 1];
+    const ShadeStop& below = shade[index];
+    const Color top = color * above.color;
+    const Color bottom = color * below.color;
+    const std::array<Vertex, 4> corners{{{{area.min.x, height(below)}, {}, bottom},
+                                         {{area.max.x, height(below)}, {}, bottom},
+                                         {{area.max.x, height(above)}, {}, top},
+                                         {{area.min.x, height(above)}, {}, top}}};
+    list.AddSolidQuads(nullptr, corners);
   }
 }
 

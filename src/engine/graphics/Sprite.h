@@ -51,6 +51,8 @@ class Sprite : public Asset {
  private:
   /// Bottom, middle and top, with `timesAcross` repeats side by side.
   void DrawWithPlainEnds(DrawList& list, const Rect& area, Color color, float timesAcross) const;
+  /// Its shade's bands, each from one stop down to the next, with no texture.
+  void DrawShade(DrawList& list, const Rect& area, Color color) const;
   /// Whether the baker's cover holds, and saves work, when the picture is drawn over `area`.
   bool IsCoverWorthIt(const DrawList& list, const Rect& area) const;
   /// The pieces of the cover inside `uv`, which is drawn over `area`.

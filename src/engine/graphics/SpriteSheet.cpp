@@ -41,6 +41,22 @@ std::shared_ptr<const Cover> ReadCover(const Node& node) {
   return cover;
 }
 
+std::shared_ptr<const Shade> ReadShade(const Node& node) {
+  auto shade = std::make_shared<Shade>();
+  for (const Node& item : node.Items()) {
+    const auto fields = ReadValue<std::vector<float>>(item);
+    if (fields.size() != 5) {
+      throw ContentError("a stop of a picture's shade is an offset and four channels");
+    }
+    const Color color{fields[1], fields[2], fields[3], fields[4]};
+    shade->push_back({fields[0], color * (1 / kLargestAlpha)});
+  }
+  if (shade->size() < 2) {
+    throw ContentError("a picture's shade has two stops at least");
+  }
+  return shade;
+}
+
 /// The index counts y downwards, as a drawing does.
 SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   SheetPart part;
@@ -62,6 +78,9 @@ SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   }
   if (node.Has("cover")) {
     part.cover = ReadCover(node["cover"]);
+  }
+  if (node.Has("shade")) {
+    part.shade = ReadShade(node["shade"]);
   }
   return part;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vectors.h"
 #include "engine/graphics/Texture.h"
@@ -32,6 +33,14 @@ struct CoverPiece {
 };
 using Cover = std::vector<CoverPiece>;
 
+/// A colour at a height of a picture whose every row is one colour, from 0 at the top to 1 at the
+/// bottom. Between two stops the colour changes evenly.
+struct ShadeStop {
+  float offset = 0;
+  Color color;
+};
+using Shade = std::vector<ShadeStop>;
+
 /// One picture on a texture. Lengths are drawn pixels, whatever it was baked at; y runs upwards.
 struct SheetPart {
   Ref<Texture> texture;
@@ -42,6 +51,8 @@ struct SheetPart {
   PlainEnds plain;
   /// None when the picture is drawn whole.
   std::shared_ptr<const Cover> cover;
+  /// Its colours, for a picture of even rows: painting them costs less than reading the texture.
+  std::shared_ptr<const Shade> shade;
 };
 
 /// All that the build baked from one drawing. A drawing that is no sheet has one nameless part.

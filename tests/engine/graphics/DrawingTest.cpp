@@ -198,6 +198,35 @@ TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
   }
 }
 
+TEST_F(Drawing, AnEvenlyShadedPictureIsPaintedFromItsColoursAsItsTextureWouldBe) {
+  // Sliced with no border, it is drawn from its texture.
+  const Ref<GameObject> fromColours =
+      _app.Spawn("{SpriteRenderer: {sprite: worlds/forest/sky, size: [2, 1.6]}}");
+  const Ref<GameObject> fromTexture =
+      _app.Spawn("{SpriteRenderer: {sprite: worlds/forest/sky, size: [2, 1.6], mode: sliced}}");
+  fromTexture->SetActive(false);
+  DrawList list;
+  Stage::Compose(list);
+  ASSERT_EQ(list.SolidBatches().size(), 1);
+  EXPECT_FALSE(list.SolidBatches()[0].texture);
+  EXPECT_TRUE(list.Batches().empty());
+
+  for (const bool upsideDown : {false, true}) {
+    fromColours->Find<SpriteRenderer>()->SetFlipY(upsideDown);
+    fromTexture->Find<SpriteRenderer>()->SetFlipY(upsideDown);
+    const Bitmap painted = TestApp::Screenshot();
+    fromColours->SetActive(false);
+    fromTexture->SetActive(true);
+    const Bitmap sampled = TestApp::Screenshot();
+    fromColours->SetActive(true);
+    fromTexture->SetActive(false);
+    EXPECT_NE(painted.At(100, 25), painted.At(100, 175));
+    for (const int y : {0, 25, 60, 100, 140, 175, 199}) {
+      EXPECT_THAT(painted.At(100, y), IsNear(sampled.At(100, y))) << "at " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {
   _app.Spawn(R"(
 children:

@@ -61,8 +61,9 @@ class PictureBaking(unittest.TestCase):
     def test_a_picture_tells_which_pixels_to_blend_and_which_hide_what_lies_behind(self):
         cases = [
             # A clear top is left out, an opaque foot is solid, and the edges between are blended.
-            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">'
-             '<rect y="32" width="64" height="32"/></svg>', "",
+            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><linearGradient id="g">'
+             '<stop offset="0"/><stop offset="1" stop-color="#00f"/></linearGradient>'
+             '<rect y="32" width="64" height="32" fill="url(#g)"/></svg>', "",
              [[0, 24, 64, 16, False], [0, 40, 64, 24, True]]),
             # A part of a sheet is drawn with a margin of its page, which is clear around it.
             (SHEET.format('<g id="box"><rect width="64" height="64"/></g>'), "box",
@@ -77,6 +78,25 @@ class PictureBaking(unittest.TestCase):
                 self.bake()
                 sprite = json.loads((self.out / "things.sprites").read_text())["sprites"][name]
                 self.assertEqual(sprite.get("cover"), expected)
+
+    def test_a_picture_of_even_rows_is_told_by_its_colours(self):
+        sky = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 100">
+            <linearGradient id="sky" x2="0" y2="1">
+              <stop offset=".2" stop-color="#6080f0"/><stop offset=".5" stop-color="#f0f0f0"/>
+            </linearGradient>
+            <rect width="4" height="100" fill="url(#sky)"/>{}</svg>"""
+        self.source.write_text(sky.format(""))
+        self.bake()
+        shade = json.loads((self.out / "things.sprites").read_text())["sprites"][""]["shade"]
+        offsets = [stop[0] for stop in shade]
+        # Either side of each bend, as filtering blends the rows there.
+        self.assertEqual(len(offsets), 6)
+        self.assertEqual((offsets[0], offsets[-1]), (0, 1))
+        self.assertEqual([round(offset, 1) for offset in offsets[1:-1]], [0.2, 0.2, 0.5, 0.5])
+        self.assertEqual([shade[0][1:], shade[-1][1:]], [[96, 128, 240, 255], [240, 240, 240, 255]])
+        self.source.write_text(sky.format('<rect x="1" y="20" width="1" height="1" fill="#fff"/>'))
+        self.bake()
+        self.assertNotIn("shade", json.loads((self.out / "things.sprites").read_text())["sprites"][""])
 
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"

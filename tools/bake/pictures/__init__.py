@@ -5,7 +5,8 @@ top left), `place` (the pivot on the sheet) and `border` are in drawn pixels wit
 The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
 side may have `plain: [top, bottom, rows, top alpha, bottom alpha]`: so many drawn pixels at its top
 and bottom are one colour, and the page keeps that many rows of each, which the game stretches back
-over them. `cover`, where a sprite has it, tells which of its pixels to blend: see `cover`.
+over them. `cover`, where a sprite has it, tells which of its pixels to blend: see `cover`. A whole
+picture whose rows are each one colour has `shade` in its place: see `shade`.
 """
 
 import json
@@ -13,7 +14,7 @@ import math
 import os
 from dataclasses import dataclass, replace
 
-from . import atlas, cover, raster
+from . import atlas, cover, raster, shade
 from .drawing import Drawing, Part
 
 # A stroke's mitre and a blur reach beyond the measured outline, in drawn pixels.
@@ -76,7 +77,12 @@ def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
 
 def bake_whole(drawing):
     sprite = paint_whole(drawing)
-    return [sprite.canvas], {"": describe(sprite, 0, 0, 0)}
+    entry = describe(sprite, 0, 0, 0)
+    stops = shade.shade(sprite.canvas)
+    if stops is not None:
+        entry.pop("cover", None)
+        entry["shade"] = stops
+    return [sprite.canvas], {"": entry}
 
 
 def plain_run(canvas, rows):

@@ -53,6 +53,17 @@ void main() {
   result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, kLuminance)), grey), texel.a);
 })";
 
+// Without a texture to read, a pixel costs a fraction as much.
+constexpr const char* kPlainFragmentShader = R"(#version 300 es
+precision highp float;
+const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+in vec4 color;
+flat in float grey;
+out vec4 result;
+void main() {
+  result = vec4(mix(color.rgb, vec3(dot(color.rgb, kLuminance)), grey), color.a);
+})";
+
 constexpr int kLongestLog = 200;
 
 void Attach(GLuint program, GLenum kind, const char* source) {
@@ -62,10 +73,10 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram() {
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  Attach(program, GL_FRAGMENT_SHADER, fragmentShader);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -152,12 +163,19 @@ class HiddenTarget {
 
 }  // namespace
 
-GlPainter::GlPainter() {
-  const GLuint program = LinkProgram();
-  glUseProgram(program);
-  _screenSizeUniform = glGetUniformLocation(program, "screenSize");
-  _depthStepUniform = glGetUniformLocation(program, "depthStep");
+GlPainter::Program::Program(GLuint linked)
+    : name(linked),
+      screenSize(glGetUniformLocation(linked, "screenSize")),
+      depthStep(glGetUniformLocation(linked, "depthStep")) {}
 
+void GlPainter::Program::Use(engine::Vec2 screen, float step) const {
+  glUseProgram(name);
+  glUniform2f(screenSize, screen.x, screen.y);
+  glUniform1f(depthStep, step);
+}
+
+GlPainter::GlPainter()
+    : _textured(LinkProgram(kFragmentShader)), _plain(LinkProgram(kPlainFragmentShader)) {
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
@@ -173,8 +191,10 @@ GlPainter::GlPainter() {
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  glUniform2f(_screenSizeUniform, frame.ScreenSize().x, frame.ScreenSize().y);
-  glUniform1f(_depthStepUniform, 2.0F / static_cast<float>(frame.Vertices().size() + 1));
+  const float depthStep = 2.0F / static_cast<float>(frame.Vertices().size() + 1);
+  for (const Program* program : {&_plain, &_textured}) {
+    program->Use(frame.ScreenSize(), depthStep);
+  }
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -211,6 +231,7 @@ engine::Bitmap GlPainter::Capture(const DrawList& frame) {
 }
 
 void GlPainter::PaintBatch(const DrawList::Batch& batch) {
+  glUseProgram(batch.texture ? _textured.name : _plain.name);
   _textures.Bind(batch.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -17,11 +17,23 @@ class GlPainter {
   engine::Bitmap Capture(const engine::DrawList& frame);
 
  private:
+  /// A linked shader program, and where its uniforms are.
+  struct Program {
+    explicit Program(unsigned linked);
+    /// Makes it current, for a frame of that size and depth step between vertices.
+    void Use(engine::Vec2 screen, float step) const;
+
+    unsigned name;
+    int screenSize;
+    int depthStep;
+  };
+
   void PaintBatch(const engine::DrawList::Batch& batch);
 
   GlTextures _textures;
-  int _screenSizeUniform = 0;
-  int _depthStepUniform = 0;
+  /// For batches with a texture, and for those of plain colours.
+  Program _textured;
+  Program _plain;
   /// The frame's, kept to spare an allocation each frame.
   std::vector<std::uint32_t> _indices;
 };
