@@ -218,6 +218,8 @@ void GlPainter::Paint(const DrawList& frame) {
     PaintBatch(batch);
   }
   glDisable(GL_SCISSOR_TEST);
+  // The driver starts on it now, and the window's next swap waits for it.
+  glFlush();
 }
 
 engine::Bitmap GlPainter::Capture(const DrawList& frame) {

@@ -71,19 +71,35 @@ engine::Bitmap Window::Capture(const engine::DrawList& frame) {
   return _painter.Capture(frame);
 }
 
+// A frame is shown when the next one has been composed, so that the driver paints it while the app
+// steps; only the first picture waits for nothing.
 void Window::Paint() {
   engine::Stage::Compose(_frame);
+  ShowPainted();
   _painter.Paint(_frame);
-  _window.Swap();
+  _isPaintedUnseen = true;
+  if (!std::exchange(_hasShownAny, true)) {
+    ShowPainted();
+  }
+}
+
+void Window::ShowPainted() {
+  if (std::exchange(_isPaintedUnseen, false)) {
+    _window.Swap();
+  }
 }
 
 void Window::WaitInBackground() {
   const App& app = App::Current();
+  if (app.IsPaused()) {
+    ShowPainted();
+  }
   SDL_Event event;
   while (app.IsPaused() && !app.IsQuitRequested() && SDL_WaitEvent(&event) != 0) {
     ReportWindowEvent(event);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       Paint();
+      ShowPainted();
     }
   }
 }

@@ -31,11 +31,15 @@ class Window final : public engine::Object, public engine::Display {
 
  private:
   void Paint();
+  /// Puts the frame last painted on the screen, once the driver has finished it.
+  void ShowPainted();
   void WaitInBackground();
 
   GlWindow _window;
   GlPainter _painter;
   engine::DrawList _frame;
+  bool _isPaintedUnseen = false;
+  bool _hasShownAny = false;
   std::chrono::steady_clock::time_point _lastStart = std::chrono::steady_clock::now();
 };
 
