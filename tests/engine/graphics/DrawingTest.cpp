@@ -227,6 +227,23 @@ TEST_F(Drawing, AnEvenlyShadedPictureIsPaintedFromItsColoursAsItsTextureWouldBe)
   }
 }
 
+TEST_F(Drawing, PlainColoursHideWhatLiesBehindThemAndShowUnderWhatLiesInFront) {
+  const Ref<SpriteRenderer> glass = Show(Bitmap(50, 50, Pixel{128, 0, 0, 128}));
+  glass->SetSortingOrder(1);
+  _app.Spawn(R"(
+children:
+  Behind: {SpriteRenderer: {sprite: run/track/solid, color: '#00f', size: [2, 2]}}
+  InFront:
+    position: [-0.5, 0]
+    SpriteRenderer: {sprite: run/track/solid, color: '#0f0', size: [1, 2], sortingOrder: 2}
+)");
+  const Bitmap screen = TestApp::Screenshot();
+  EXPECT_EQ(screen.At(10, 100), kGreen);
+  EXPECT_EQ(screen.At(90, 100), kGreen);
+  EXPECT_THAT(screen.At(112, 100), IsNear(Pixel{64, 0, 128, 255}));
+  EXPECT_EQ(screen.At(190, 100), kBlue);
+}
+
 TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {
   _app.Spawn(R"(
 children:

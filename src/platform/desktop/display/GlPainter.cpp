@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -112,20 +114,71 @@ void Fill(GLenum target, const std::vector<T>& items) {
 
 constexpr std::size_t kTriangleIndices = 3;
 
-/// Appends the frame's opaque triangles to `indices`, the nearest first, and gives their batches in
-/// that order. Within a batch too, a nearer triangle hides what lies behind it from being shaded.
-std::vector<DrawList::Batch> NearestFirst(const DrawList& frame,
-                                          std::vector<std::uint32_t>& indices) {
+void Append(const std::vector<std::uint32_t>& from, std::size_t first, std::size_t count,
+            std::vector<std::uint32_t>& indices) {
+  const auto start = from.begin() + static_cast<std::ptrdiff_t>(first);
+  indices.insert(indices.end(), start, start + static_cast<std::ptrdiff_t>(count));
+}
+
+/// The opaque batches of plain colours: those behind every other triangle, which hide nothing, and
+/// the others.
+struct PlainBatches {
+  std::vector<DrawList::Batch> behind;
+  std::vector<DrawList::Batch> between;
+};
+
+std::span<const std::uint32_t> IndicesOf(const DrawList::Batch& batch,
+                                         const std::vector<std::uint32_t>& indices) {
+  return std::span(indices).subspan(batch.firstIndex, batch.indexCount);
+}
+
+/// The first vertex of a triangle that is neither opaque nor of a plain colour, or the end.
+std::uint32_t FirstOtherVertex(const DrawList& frame) {
+  std::uint32_t first = frame.Vertices().size();
+  if (!frame.Indices().empty()) {
+    first = std::ranges::min(frame.Indices());
+  }
+  for (const DrawList::Batch& batch : frame.SolidBatches()) {
+    if (batch.texture) {
+      first = std::min(first, std::ranges::min(IndicesOf(batch, frame.SolidIndices())));
+    }
+  }
+  return first;
+}
+
+/// Appends the frame's opaque triangles of plain colours to `indices`, in the frame's order, and
+/// gives their batches.
+PlainBatches PlainInOrder(const DrawList& frame, std::vector<std::uint32_t>& indices) {
+  PlainBatches plain;
+  const std::uint32_t firstOther = FirstOtherVertex(frame);
+  for (const DrawList::Batch& batch : frame.SolidBatches()) {
+    if (batch.texture) {
+      continue;
+    }
+    const bool isBehind = std::ranges::max(IndicesOf(batch, frame.SolidIndices())) < firstOther;
+    std::vector<DrawList::Batch>& batches = isBehind ? plain.behind : plain.between;
+    batches.push_back(batch);
+    batches.back().firstIndex = indices.size();
+    Append(frame.SolidIndices(), batch.firstIndex, batch.indexCount, indices);
+  }
+  return plain;
+}
+
+/// Appends the frame's other opaque triangles to `indices`, the nearest first, and gives their
+/// batches in that order. Within a batch too, a nearer triangle hides what lies behind it from
+/// being shaded.
+std::vector<DrawList::Batch> TexturedNearestFirst(const DrawList& frame,
+                                                  std::vector<std::uint32_t>& indices) {
   std::vector<DrawList::Batch> batches;
-  const std::vector<std::uint32_t>& solid = frame.SolidIndices();
   for (const DrawList::Batch& batch : std::views::reverse(frame.SolidBatches())) {
+    if (!batch.texture) {
+      continue;
+    }
     batches.push_back(batch);
     batches.back().firstIndex = indices.size();
     for (std::size_t end = batch.firstIndex + batch.indexCount; end > batch.firstIndex;
          end -= kTriangleIndices) {
-      indices.insert(indices.end(),
-                     solid.begin() + static_cast<std::ptrdiff_t>(end - kTriangleIndices),
-                     solid.begin() + static_cast<std::ptrdiff_t>(end));
+      Append(frame.SolidIndices(), end - kTriangleIndices, kTriangleIndices, indices);
     }
   }
   return batches;
@@ -184,8 +237,6 @@ GlPainter::GlPainter()
   DescribeAttribute(3, 1, GL_FLOAT, offsetof(ScreenVertex, grey));
 
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
 }
 
 void GlPainter::Paint(const DrawList& frame) {
@@ -202,11 +253,24 @@ void GlPainter::Paint(const DrawList& frame) {
   _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
   _indices.assign(frame.Indices().begin(), frame.Indices().end());
-  const std::vector<DrawList::Batch> solidBatches = NearestFirst(frame, _indices);
+  const PlainBatches plainBatches = PlainInOrder(frame, _indices);
+  const std::vector<DrawList::Batch> solidBatches = TexturedNearestFirst(frame, _indices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);
   glEnable(GL_SCISSOR_TEST);
-  // The opaque triangles first, so that each pixel is shaded once; the rest over them.
+  // The opaque triangles first, so that each pixel is shaded once; the rest over them. Those of
+  // plain colours cost less to shade than to test the depth of, so they go first, back to front,
+  // and those behind everything need no depth at all.
   glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  for (const DrawList::Batch& batch : plainBatches.behind) {
+    PaintBatch(batch);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  for (const DrawList::Batch& batch : plainBatches.between) {
+    PaintBatch(batch);
+  }
+  glDepthFunc(GL_LESS);
   for (const DrawList::Batch& batch : solidBatches) {
     if (!_textures.IsClear(batch.texture)) {
       PaintBatch(batch);
