@@ -45,18 +45,26 @@ void Narrow(std::span<const Vec4> wide, std::span<const Share> columns, std::spa
 }  // namespace
 
 PackedBitmap::PackedBitmap(const Bitmap& bitmap) {
+  _rowEnds.reserve(bitmap.Height());
   for (int y = 0; y < bitmap.Height(); ++y) {
     AddRow(bitmap.Row(y));
   }
+  ShrinkToFit();
 }
 
 void PackedBitmap::AddRow(std::span<const Pixel> pixels) {
   _width = static_cast<int>(pixels.size());
-  Pack(pixels, _rows.emplace_back());
+  Pack(pixels, _runs);
+  _rowEnds.push_back(static_cast<std::uint32_t>(_runs.size()));
 }
 
+void PackedBitmap::ShrinkToFit() {
+  _runs.shrink_to_fit();
+  _rowEnds.shrink_to_fit();
+}
+
+/// Adds to `runs`.
 void PackedBitmap::Pack(std::span<const Pixel> pixels, std::vector<Run>& runs) {
-  runs.clear();
   for (auto start = pixels.begin(); start != pixels.end();) {
     const auto longest = start + std::min<std::ptrdiff_t>(kLongestRun, pixels.end() - start);
     const auto end = std::find_if(start, longest, [first = *start](Pixel pixel) {
@@ -65,12 +73,17 @@ void PackedBitmap::Pack(std::span<const Pixel> pixels, std::vector<Run>& runs) {
     runs.push_back({*start, static_cast<std::uint8_t>(end - start)});
     start = end;
   }
-  runs.shrink_to_fit();
+}
+
+std::span<const PackedBitmap::Run> PackedBitmap::RunsOf(int y) const {
+  const std::uint32_t end = _rowEnds.at(y);
+  const std::uint32_t start = y == 0 ? 0 : _rowEnds[y - 1];
+  return std::span(_runs).subspan(start, end - start);
 }
 
 void PackedBitmap::UnpackRow(int y, std::span<Pixel> pixels) const {
   auto next = pixels.begin();
-  for (const Run run : _rows.at(y)) {
+  for (const Run run : RunsOf(y)) {
     next = std::fill_n(next, run.length, run.pixel);
   }
 }
@@ -85,20 +98,30 @@ Bitmap PackedBitmap::Unpacked() const {
 
 void PackedBitmap::Paste(const Bitmap& source, int x, int y) {
   CheckPasteFits(source, x, y, Size().x, Size().y);
+  PackedBitmap result;
+  result._width = _width;
+  result._runs.reserve(_runs.size());
+  result._rowEnds.reserve(_rowEnds.size());
   std::vector<Pixel> row(_width);
-  for (int line = 0; line < source.Height(); ++line) {
-    UnpackRow(y + line, row);
-    std::ranges::copy(source.Row(line), row.begin() + x);
-    Pack(row, _rows[y + line]);
+  for (int line = 0; line < Size().y; ++line) {
+    if (line < y || line >= y + source.Height()) {
+      const std::span<const Run> runs = RunsOf(line);
+      result._runs.insert(result._runs.end(), runs.begin(), runs.end());
+      result._rowEnds.push_back(static_cast<std::uint32_t>(result._runs.size()));
+      continue;
+    }
+    UnpackRow(line, row);
+    std::ranges::copy(source.Row(line - y), row.begin() + x);
+    result.AddRow(row);
   }
+  result.ShrinkToFit();
+  *this = std::move(result);
 }
 
 PackedBitmap PackedBitmap::Premultiplied() const {
   PackedBitmap result = *this;
-  for (std::vector<Run>& runs : result._rows) {
-    for (Run& run : runs) {
-      run.pixel = engine::Premultiplied(run.pixel);
-    }
+  for (Run& run : result._runs) {
+    run.pixel = engine::Premultiplied(run.pixel);
   }
   return result;
 }
@@ -107,6 +130,7 @@ PackedBitmap PackedBitmap::ShrunkTo(Vec2i size) const {
   const std::vector<Share> columns = SharesAlong(Size().x, size.x);
   const std::vector<Share> rows = SharesAlong(Size().y, size.y);
   PackedBitmap result;
+  result._rowEnds.reserve(size.y);
   std::vector<Vec4> sums;
   std::vector<Pixel> pixels(size.x);
   auto row = rows.begin();
@@ -118,11 +142,16 @@ PackedBitmap PackedBitmap::ShrunkTo(Vec2i size) const {
     Narrow(sums, columns, pixels);
     result.AddRow(pixels);
   }
+  result.ShrinkToFit();
   return result;
 }
 
+std::size_t PackedBitmap::HeldBytes() const {
+  return _runs.capacity() * sizeof(Run) + _rowEnds.capacity() * sizeof(std::uint32_t);
+}
+
 void PackedBitmap::Accumulate(int y, float weight, std::span<Vec4> sums) const {
-  for (const auto [pixel, length] : _rows[y]) {
+  for (const auto [pixel, length] : RunsOf(y)) {
     if (pixel != Pixel()) {
       const Vec4 share = Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * weight;
       for (Vec4& sum : sums.first(length)) {

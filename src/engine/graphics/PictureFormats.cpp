@@ -156,6 +156,7 @@ PackedBitmap DecodePremultipliedPng(std::string_view bytes) {
     row.Premultiply();
     picture.AddRow(row.Pixels());
   }
+  picture.ShrinkToFit();
   return picture;
 }
 

@@ -29,6 +29,8 @@ PlainEnds ReadPlainEnds(const Node& node) {
 
 std::shared_ptr<const Cover> ReadCover(const Node& node) {
   auto cover = std::make_shared<Cover>();
+  // Every sheet of a world is held while it is played, and some pictures have hundreds of pieces.
+  cover->reserve(node.Items().size());
   for (const Node& item : node.Items()) {
     const std::vector<Node>& fields = item.Items();
     if (fields.size() != 5) {

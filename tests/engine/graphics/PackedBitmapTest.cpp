@@ -32,6 +32,29 @@ TEST(PackedBitmap, ComesFromAFilePremultipliedAndRefusesOneThatIsCutShort) {
   }
 }
 
+TEST(PackedBitmap, HoldsLittleMoreThanItsRunsOfPixels) {
+  constexpr int kRows = 400;
+  constexpr std::size_t kRunBytes = 5;
+  constexpr std::size_t kRowBytes = 4;
+  Bitmap picture(300, kRows, {200, 100, 0, 255});
+  for (int y = 0; y < kRows; ++y) {
+    picture.At(y % 300, y) = {};
+  }
+  // A clear pixel splits each row's one long run into three, or the first or last into two.
+  std::size_t runs = 0;
+  for (int y = 0; y < kRows; ++y) {
+    const int clear = y % 300;
+    runs += 1 + (clear > 0 ? 1 : 0) + (clear < 299 ? 1 : 0) + (299 - clear > 255 ? 1 : 0) +
+            (clear > 255 ? 1 : 0);
+  }
+  const std::size_t least = runs * kRunBytes + kRows * kRowBytes;
+  for (const PackedBitmap& packed :
+       {PackedBitmap(picture), DecodePremultipliedPng(EncodePng(picture))}) {
+    EXPECT_GE(packed.HeldBytes(), least);
+    EXPECT_LE(packed.HeldBytes(), least + least / 50);
+  }
+}
+
 TEST(PackedBitmap, ShrinkingSharesAPixelOutByAreaAndKeepsSolidColourExact) {
   Bitmap picture(3, 3, {0, 77, 0, 255});
   picture.At(1, 1).r = 180;
