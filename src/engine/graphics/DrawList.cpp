@@ -174,9 +174,12 @@ void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, con
                               Color color, bool isSolid) {
   const Vec2 from = _localToScreen.Point(area.min);
   const Vec2 to = _localToScreen.Point(area.max);
-  const Pixel ink = Premultiplied(color * _tint);
   const Rect covered{glm::min(from, to), glm::max(from, to)};
-  if (ink.a == 0 || covered.Intersection(_clips.back()).IsEmpty()) {
+  if (covered.Intersection(_clips.back()).IsEmpty()) {
+    return;
+  }
+  const Pixel ink = Premultiplied(color * _tint);
+  if (ink.a == 0) {
     return;
   }
   _vertices.emplace_back(from, uv.min, ink, _grey);
