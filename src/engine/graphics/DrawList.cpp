@@ -17,8 +17,11 @@ constexpr std::size_t kMostSolidBatches = 8;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
+// Rounds half up, as std::lround does, which is a call to the maths library. The sum is exact in
+// double precision.
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * UINT8_MAX));
+  constexpr double kHalf = 0.5;
+  return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * UINT8_MAX) + kHalf);
 }
 
 Pixel Premultiplied(Color color) {
@@ -33,24 +36,37 @@ std::array<Vertex, 4> Corners(const Rect& area, const Rect& uv, Color color) {
            {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
 }
 
-bool Repeats(std::span<const Vertex> vertices, int axis) {
-  return std::ranges::any_of(vertices, [axis](const Vertex& vertex) {
+bool Repeats(std::span<const DrawList::ScreenVertex> vertices, int axis) {
+  return std::ranges::any_of(vertices, [axis](const DrawList::ScreenVertex& vertex) {
     return vertex.uv[axis] < -kRepeatTolerance || vertex.uv[axis] > 1 + kRepeatTolerance;
   });
 }
 
+void Measure(DrawList::Batch& batch, float texelsPerPixel) {
+  batch.leastTexelsPerPixel = std::min(batch.leastTexelsPerPixel, texelsPerPixel);
+  batch.mostTexelsPerPixel = std::max(batch.mostTexelsPerPixel, texelsPerPixel);
+}
+
 /// From each vertex to the next. Where the texture does not change along the way, no detail is
 /// needed.
-void MeasureTexels(std::span<const DrawList::ScreenVertex> vertices, DrawList::Batch& batch) {
+void MeasureEdges(std::span<const DrawList::ScreenVertex> vertices, DrawList::Batch& batch) {
   const Vec2 textureSize = batch.texture->Size();
   for (std::size_t index = 1; index < vertices.size(); ++index) {
     const DrawList::ScreenVertex& from = vertices[index - 1];
     const DrawList::ScreenVertex& to = vertices[index];
     const float pixels = glm::distance(from.position, to.position);
     if (from.uv != to.uv && pixels > 0) {
-      const float texelsPerPixel = glm::length((to.uv - from.uv) * textureSize) / pixels;
-      batch.leastTexelsPerPixel = std::min(batch.leastTexelsPerPixel, texelsPerPixel);
-      batch.mostTexelsPerPixel = std::max(batch.mostTexelsPerPixel, texelsPerPixel);
+      Measure(batch, glm::length((to.uv - from.uv) * textureSize) / pixels);
+    }
+  }
+}
+
+/// The same along the sides of an upright rectangle, which are `pixels` long on the screen.
+void MeasureSides(Vec2 pixels, const Rect& uv, DrawList::Batch& batch) {
+  const Vec2 texels = glm::abs(uv.Size() * batch.texture->Size());
+  for (int axis = 0; axis < 2; ++axis) {
+    if (texels[axis] > 0 && pixels[axis] > 0) {
+      Measure(batch, texels[axis] / pixels[axis]);
     }
   }
 }
@@ -108,13 +124,12 @@ bool DrawList::Shows(const Rect& area) const {
 
 void DrawList::AddTriangles(const Ref<Texture>& texture, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
-  const auto first = static_cast<std::uint32_t>(_vertices.size());
   if (!AddVisibleVertices(vertices)) {
     return;
   }
-  BatchFor(_batches, _indices.size(), texture, vertices).indexCount += indices.size();
-  for (const int index : indices) {
-    _indices.push_back(first + index);
+  Batch& batch = Join(_batches, _indices, texture, vertices.size(), indices);
+  if (texture) {
+    MeasureEdges(std::span(_vertices).last(vertices.size()), batch);
   }
 }
 
@@ -125,37 +140,55 @@ void DrawList::AddQuads(const Ref<Texture>& texture, std::span<const Vertex> ver
 }
 
 void DrawList::AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color) {
-  AddQuads(texture, Corners(area, uv, color));
+  if (IsUpright()) {
+    AddUprightQuad(texture, area, uv, color, false);
+  } else {
+    AddQuads(texture, Corners(area, uv, color));
+  }
 }
 
 void DrawList::AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv,
                             Color color) {
-  AddSolidQuads(texture, Corners(area, uv, color));
+  if (IsUpright()) {
+    AddUprightQuad(texture, area, uv, color, true);
+  } else {
+    AddSolidQuads(texture, Corners(area, uv, color));
+  }
 }
 
 void DrawList::AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
   for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
-    AddSolidQuad(texture, vertices.first(4));
+    if (AddVisibleVertices(vertices.first(4))) {
+      Batch& batch = JoinQuad(texture, true);
+      if (texture) {
+        MeasureEdges(std::span(_vertices).last(4), batch);
+      }
+    }
   }
 }
 
-void DrawList::AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex> corners) {
-  const auto first = static_cast<std::uint32_t>(_vertices.size());
-  if (!AddVisibleVertices(corners)) {
+// A picture drawn in pieces is many of these, and many lie out of sight. Upright, two corners tell
+// where one lies, and its sides how many texels a pixel reads: the same vertices and measures as
+// those of the general way, for less work.
+void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv,
+                              Color color, bool isSolid) {
+  const Vec2 from = _localToScreen.Point(area.min);
+  const Vec2 to = _localToScreen.Point(area.max);
+  const Rect covered{glm::min(from, to), glm::max(from, to)};
+  if (covered.Intersection(_clips.back()).IsEmpty()) {
     return;
   }
-  const bool fitsABatch =
-      _solidBatches.size() < kMostSolidBatches ||
-      (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
-  const bool isOpaque = fitsABatch && std::ranges::all_of(std::span(_vertices).subspan(first),
-                                                          [](const ScreenVertex& vertex) {
-                                                            return vertex.color.a == UINT8_MAX;
-                                                          });
-  std::vector<std::uint32_t>& indices = isOpaque ? _solidIndices : _indices;
-  std::vector<Batch>& batches = isOpaque ? _solidBatches : _batches;
-  BatchFor(batches, indices.size(), texture, corners).indexCount += kQuadIndices.size();
-  for (const int index : kQuadIndices) {
-    indices.push_back(first + index);
+  const Pixel ink = Premultiplied(color * _tint);
+  if (ink.a == 0) {
+    return;
+  }
+  _vertices.emplace_back(from, uv.min, ink, _grey);
+  _vertices.emplace_back(Vec2(to.x, from.y), Vec2(uv.max.x, uv.min.y), ink, _grey);
+  _vertices.emplace_back(to, uv.max, ink, _grey);
+  _vertices.emplace_back(Vec2(from.x, to.y), Vec2(uv.min.x, uv.max.y), ink, _grey);
+  Batch& batch = JoinQuad(texture, isSolid);
+  if (texture) {
+    MeasureSides(glm::abs(to - from), uv, batch);
   }
 }
 
@@ -172,7 +205,7 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
       ink = Premultiplied(color * _tint);
     }
     const Vec2 position = _localToScreen.Point(vertex.position);
-    _vertices.push_back({position, vertex.uv, ink, _grey});
+    _vertices.emplace_back(position, vertex.uv, ink, _grey);
     covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
     hasInk = hasInk || ink.a > 0;
   }
@@ -183,17 +216,35 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
   return false;
 }
 
-DrawList::Batch& DrawList::BatchFor(std::vector<Batch>& batches, std::size_t nextIndex,
-                                    const Ref<Texture>& texture, std::span<const Vertex> vertices) {
+DrawList::Batch& DrawList::JoinQuad(const Ref<Texture>& texture, bool isSolid) {
+  const bool fitsABatch =
+      _solidBatches.size() < kMostSolidBatches ||
+      (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
+  const bool isOpaque =
+      isSolid && fitsABatch &&
+      std::ranges::all_of(std::span(_vertices).last(4),
+                          [](const ScreenVertex& vertex) { return vertex.color.a == UINT8_MAX; });
+  if (isOpaque) {
+    return Join(_solidBatches, _solidIndices, texture, 4, kQuadIndices);
+  }
+  return Join(_batches, _indices, texture, 4, kQuadIndices);
+}
+
+DrawList::Batch& DrawList::Join(std::vector<Batch>& batches, std::vector<std::uint32_t>& indices,
+                                const Ref<Texture>& texture, std::size_t vertexCount,
+                                std::span<const int> order) {
   if (batches.empty() || batches.back().texture != texture ||
       batches.back().clip != _clips.back()) {
-    batches.push_back({.texture = texture, .clip = _clips.back(), .firstIndex = nextIndex});
+    batches.push_back({.texture = texture, .clip = _clips.back(), .firstIndex = indices.size()});
   }
   Batch& batch = batches.back();
-  batch.repeatsX = batch.repeatsX || Repeats(vertices, 0);
-  batch.repeatsY = batch.repeatsY || Repeats(vertices, 1);
-  if (texture) {
-    MeasureTexels(std::span(_vertices).last(vertices.size()), batch);
+  const auto added = std::span(_vertices).last(vertexCount);
+  batch.repeatsX = batch.repeatsX || Repeats(added, 0);
+  batch.repeatsY = batch.repeatsY || Repeats(added, 1);
+  batch.indexCount += order.size();
+  const auto first = static_cast<std::uint32_t>(_vertices.size() - vertexCount);
+  for (const int index : order) {
+    indices.push_back(first + index);
   }
   return batch;
 }

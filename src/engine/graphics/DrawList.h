@@ -91,12 +91,16 @@ class DrawList {
   std::size_t BatchCount() const { return _batches.size() + _solidBatches.size(); }
 
  private:
-  void AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex> corners);
+  void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
+                      bool isSolid);
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);
-  /// For the vertices that were added last, in the last of those batches if it fits.
-  Batch& BatchFor(std::vector<Batch>& batches, std::size_t nextIndex, const Ref<Texture>& texture,
-                  std::span<const Vertex> vertices);
+  /// For the four vertices that were added last: with the opaque triangles if it may go there.
+  Batch& JoinQuad(const Ref<Texture>& texture, bool isSolid);
+  /// For the vertices that were added last, which `order` makes triangles of: the last of those
+  /// batches if it fits, or a new one. Their texels are left to measure.
+  Batch& Join(std::vector<Batch>& batches, std::vector<std::uint32_t>& indices,
+              const Ref<Texture>& texture, std::size_t vertexCount, std::span<const int> order);
 
   Vec2 _screenSize;
   Color _background;

@@ -210,13 +210,14 @@ bool Sprite::IsCoverWorthIt(const DrawList& list, const Rect& area) const {
 }
 
 void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color) const {
-  const Vec2 textureSize = _part.texture->Size();
+  // Texels count y downwards from the picture's top, texture coordinates upwards.
+  const Vec2 topLeft(Uv().min.x, Uv().max.y);
+  const Vec2 uvPerTexel = Vec2(1, -1) / _part.texture->Size();
   const Vec2 scale = area.Size() / uv.Size();
   const auto place = [&](Vec2 at) { return area.min + ((at - uv.min) * scale); };
   for (const CoverPiece& piece : *_part.cover) {
-    // Texels count y downwards from the picture's top, texture coordinates upwards.
-    const Vec2 from = Vec2(Uv().min.x, Uv().max.y) + (piece.texels.min * Vec2(1, -1) / textureSize);
-    const Vec2 to = Vec2(Uv().min.x, Uv().max.y) + (piece.texels.max * Vec2(1, -1) / textureSize);
+    const Vec2 from = topLeft + (piece.texels.min * uvPerTexel);
+    const Vec2 to = topLeft + (piece.texels.max * uvPerTexel);
     const Rect pieceUv{glm::max(Vec2(from.x, to.y), uv.min), glm::min(Vec2(to.x, from.y), uv.max)};
     if (pieceUv.IsEmpty()) {
       continue;

@@ -1,5 +1,8 @@
 #include "run/props/RandomObjectActivator.h"
 
+#include <set>
+#include <string>
+
 #include "engine/content/Schema.h"
 #include "engine/core/World.h"
 #include "engine/graphics/EffectsRandom.h"
@@ -13,9 +16,10 @@ void RandomObjectActivator::Describe(Schema<RandomObjectActivator>& schema) {
 }
 
 void RandomObjectActivator::WhenStarted() {
+  const std::set<std::string> nearby = NamesShownNearby();
   std::vector<Ref<GameObject>> choices;
   for (const Ref<GameObject>& object : _objects) {
-    if (!IsShownNearby(object->Name())) {
+    if (!nearby.contains(object->Name())) {
       choices.push_back(object);
     }
   }
@@ -29,18 +33,20 @@ void RandomObjectActivator::WhenStarted() {
   }
 }
 
-bool RandomObjectActivator::IsShownNearby(const std::string& name) const {
+// One look through the world, which a chunk's activators each take as they start.
+std::set<std::string> RandomObjectActivator::NamesShownNearby() const {
+  std::set<std::string> names;
   if (_apart <= 0) {
-    return false;
+    return names;
   }
   const float x = Owner().Position().x;
   for (const Ref<RandomObjectActivator>& other : World::FindAll<RandomObjectActivator>()) {
-    if (&*other != this && other->_set == _set && other->_shown && other->_shown->Name() == name &&
+    if (&*other != this && other->_set == _set && other->_shown &&
         std::abs(other->Owner().Position().x - x) < _apart) {
-      return true;
+      names.insert(other->_shown->Name());
     }
   }
-  return false;
+  return names;
 }
 
 }  // namespace Kelvora::Trekko::GameplayScene

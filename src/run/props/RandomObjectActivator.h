@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/Scripting.h"
 
 namespace Kelvora::Trekko::GameplayScene {
@@ -14,8 +17,8 @@ class RandomObjectActivator : public Component {
   void WhenStarted() override;
 
  private:
-  /// Whether another of the set, near enough, shows an object of that name.
-  bool IsShownNearby(const std::string& name) const;
+  /// What the others of the set that stand near enough show.
+  std::set<std::string> NamesShownNearby() const;
 
   std::vector<Ref<GameObject>> _objects;
   std::string _set;

@@ -1,7 +1,11 @@
+#include <tuple>
+#include <vector>
+
 #include "engine/content/Assets.h"
 #include "engine/content/Node.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Stage.h"
 #include "support/TestApp.h"
@@ -153,6 +157,87 @@ TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
   }
   EXPECT_LT(list.SolidBatches().size(), 10);
   EXPECT_EQ(list.BatchCount(), 20);
+}
+
+TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
+  const Ref<Texture> page = Make<Texture>(Bitmap(64, 32, kRed));
+  const Ref<Material> tint = Make<Material>();
+  tint->SetColor(Color::White().WithAlpha(0.5F));
+  const std::vector<Affine> transforms{
+      Affine::From({100, 100, 0}, Quat(), {100, 100, 1}),
+      Affine::From({150, 50, 0}, Quat(), {-40, 70, 1}),
+      Affine::From({100, 100, 0}, FromEuler({0, 0, 30}), {100, 100, 1})};
+  const std::vector<std::pair<Rect, Rect>> rects{
+      {{{0, 0}, {2, 2}}, DrawList::kWholeTexture},
+      {{{-1, 0.5F}, {0.5F, -1}}, {{0.25F, 0.5F}, {0.75F, 0.5F}}},
+      {{{-3, -3}, {-1, 3}}, {{0, 0}, {3, 1}}},
+      {{{5, 5}, {6, 6}}, DrawList::kWholeTexture}};
+  const auto corners = [](const Rect& area, const Rect& uv, Color color) {
+    return std::vector<Vertex>{{area.min, uv.min, color},
+                               {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+                               {area.max, uv.max, color},
+                               {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}};
+  };
+  const auto draw = [&](const Affine& transform, const Ref<Material>& material, bool inCorners) {
+    DrawList list;
+    list.Begin({200, 200}, Color::White());
+    list.SetTransform(transform);
+    list.SetMaterial(material);
+    for (const auto& [area, uv] : rects) {
+      for (const Color color : {Color::White(), Color::White().WithAlpha(0.7F), Color::Clear()}) {
+        if (inCorners) {
+          list.AddQuads(page, corners(area, uv, color));
+          list.AddSolidQuads(page, corners(area, uv, color));
+        } else {
+          list.AddQuad(page, area, uv, color);
+          list.AddSolidQuad(page, area, uv, color);
+        }
+      }
+    }
+    return list;
+  };
+  const auto positions = [](const DrawList& list) {
+    std::vector<float> numbers;
+    for (const DrawList::ScreenVertex& vertex : list.Vertices()) {
+      numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                     static_cast<float>(vertex.color.r),
+                                     static_cast<float>(vertex.color.a), vertex.grey});
+    }
+    return numbers;
+  };
+  const auto batches = [](const std::vector<DrawList::Batch>& all) {
+    std::vector<std::tuple<std::size_t, std::size_t, bool, bool, float, float>> figures;
+    for (const DrawList::Batch& batch : all) {
+      figures.emplace_back(batch.firstIndex, batch.indexCount, batch.repeatsX, batch.repeatsY,
+                           batch.leastTexelsPerPixel, batch.mostTexelsPerPixel);
+    }
+    return figures;
+  };
+  for (const Affine& transform : transforms) {
+    for (const Ref<Material>& material : {Ref<Material>(), tint}) {
+      const DrawList whole = draw(transform, material, false);
+      const DrawList inCorners = draw(transform, material, true);
+      EXPECT_EQ(positions(whole), positions(inCorners));
+      EXPECT_EQ(whole.Indices(), inCorners.Indices());
+      EXPECT_EQ(whole.SolidIndices(), inCorners.SolidIndices());
+      EXPECT_EQ(batches(whole.Batches()), batches(inCorners.Batches()));
+      EXPECT_EQ(batches(whole.SolidBatches()), batches(inCorners.SolidBatches()));
+    }
+  }
+
+  // 64 by 32 texels over 200 by 200 pixels, and a band of one row that is only measured across.
+  DrawList list;
+  list.Begin({200, 200}, Color::White());
+  list.SetTransform(transforms[0]);
+  list.AddQuad(page, rects[0].first, rects[0].second, Color::White());
+  list.AddQuad(Make<Texture>(Bitmap(64, 32, kRed)), rects[1].first, rects[1].second,
+               Color::White());
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_FLOAT_EQ(list.Batches()[0].leastTexelsPerPixel, 0.16F);
+  EXPECT_FLOAT_EQ(list.Batches()[0].mostTexelsPerPixel, 0.32F);
+  EXPECT_FLOAT_EQ(list.Batches()[1].leastTexelsPerPixel, 32.0F / 150);
+  EXPECT_FLOAT_EQ(list.Batches()[1].mostTexelsPerPixel, 32.0F / 150);
+  EXPECT_FALSE(list.Batches()[0].repeatsX);
 }
 
 TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
