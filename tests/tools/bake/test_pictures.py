@@ -1,6 +1,7 @@
 """Runs the real baker on small drawings."""
 
 import json
+import math
 import subprocess
 import sys
 import tempfile
@@ -10,6 +11,8 @@ from pathlib import Path
 BAKE = Path(__file__).resolve().parents[3] / "tools/bake/bake.py"
 SHEET = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" data-sheet="">{}</svg>'
 BOX = '<rect x="-10" y="-30" width="20" height="30"/>'
+# How far around a texel filtering reads, as the baker looks.
+REACH = 6
 
 
 class PictureBaking(unittest.TestCase):
@@ -68,6 +71,9 @@ class PictureBaking(unittest.TestCase):
             (SHEET.format('<g id="box"><rect width="64" height="64"/></g>'), "box",
              [[-4, -4, 72, 16, False], [-4, 12, 16, 40, False], [12, 12, 40, 40, True],
               [52, 12, 16, 40, False], [-4, 52, 72, 16, False]]),
+            # Opaque all over, however small: one solid piece, which hides what lies behind it.
+            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">'
+             '<rect width="8" height="8"/></svg>', "", [[0, 0, 8, 8, True]]),
             # Too small to have any solid cell: drawn whole.
             (SHEET.format('<g id="box"><rect width="6" height="6"/></g>'), "box", None),
         ]
@@ -77,6 +83,33 @@ class PictureBaking(unittest.TestCase):
                 self.bake()
                 sprite = json.loads((self.out / "things.sprites").read_text())["sprites"][name]
                 self.assertEqual(sprite.get("cover"), expected)
+
+    def test_a_round_picture_is_covered_by_few_pieces_that_keep_every_inked_texel(self):
+        radius = 60
+        self.bake(f'<g id="ball"><circle r="{radius}"/></g>')
+        ball = json.loads((self.out / "things.sprites").read_text())["sprites"]["ball"]
+        pieces = ball["cover"]
+        self.assertLessEqual(len(pieces), 12)
+        centre = ball["pivot"]
+
+        def reach(x, y):
+            return math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1])
+
+        owners = {}
+        for index, (left, top, width, height, solid) in enumerate(pieces):
+            for y in range(top, top + height):
+                for x in range(left, left + width):
+                    self.assertNotIn((x, y), owners, "pieces overlap, and would blend twice")
+                    owners[x, y] = index
+            if solid:
+                # What filtering reads around a solid piece is all inside the disc, so opaque.
+                corners = [reach(x, y) for x in (left - REACH, left + width + REACH - 1)
+                           for y in (top - REACH, top + height + REACH - 1)]
+                self.assertLess(max(corners), radius - 1, pieces[index])
+        inked = [(x, y) for y in range(-4, 2 * radius + 4) for x in range(-4, 2 * radius + 4)
+                 if reach(x, y) < radius + 1]
+        self.assertEqual([texel for texel in inked if texel not in owners], [])
+        self.assertTrue(any(piece[4] for piece in pieces))
 
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"
