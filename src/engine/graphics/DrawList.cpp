@@ -144,19 +144,25 @@ void DrawList::AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex>
   if (!AddVisibleVertices(corners)) {
     return;
   }
-  const bool fitsABatch =
-      _solidBatches.size() < kMostSolidBatches ||
-      (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
-  const bool isOpaque = fitsABatch && std::ranges::all_of(std::span(_vertices).subspan(first),
-                                                          [](const ScreenVertex& vertex) {
-                                                            return vertex.color.a == UINT8_MAX;
-                                                          });
+  const bool isOpaque =
+      FitsASolidBatch(texture) &&
+      std::ranges::all_of(std::span(_vertices).subspan(first),
+                          [](const ScreenVertex& vertex) { return vertex.color.a == UINT8_MAX; });
   std::vector<std::uint32_t>& indices = isOpaque ? _solidIndices : _indices;
   std::vector<Batch>& batches = isOpaque ? _solidBatches : _batches;
   BatchFor(batches, indices.size(), texture, corners).indexCount += kQuadIndices.size();
   for (const int index : kQuadIndices) {
     indices.push_back(first + index);
   }
+}
+
+bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color) const {
+  return FitsASolidBatch(texture) && Premultiplied(color * _tint).a == UINT8_MAX;
+}
+
+bool DrawList::FitsASolidBatch(const Ref<Texture>& texture) const {
+  return _solidBatches.size() < kMostSolidBatches ||
+         (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
 }
 
 bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {

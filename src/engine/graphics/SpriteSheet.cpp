@@ -63,6 +63,9 @@ SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   if (node.Has("cover")) {
     part.cover = ReadCover(node["cover"]);
   }
+  if (node.Has("blended")) {
+    part.blended = ReadCover(node["blended"]);
+  }
   return part;
 }
 

@@ -42,6 +42,9 @@ struct SheetPart {
   PlainEnds plain;
   /// None when the picture is drawn whole.
   std::shared_ptr<const Cover> cover;
+  /// Fewer pieces, all to blend, for when the solid ones would be blended anyway. None when the
+  /// cover costs no more so.
+  std::shared_ptr<const Cover> blended;
 };
 
 /// All that the build baked from one drawing. A drawing that is no sheet has one nameless part.

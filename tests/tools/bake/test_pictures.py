@@ -84,32 +84,38 @@ class PictureBaking(unittest.TestCase):
                 sprite = json.loads((self.out / "things.sprites").read_text())["sprites"][name]
                 self.assertEqual(sprite.get("cover"), expected)
 
-    def test_a_round_picture_is_covered_by_few_pieces_that_keep_every_inked_texel(self):
-        radius = 60
-        self.bake(f'<g id="ball"><circle r="{radius}"/></g>')
-        ball = json.loads((self.out / "things.sprites").read_text())["sprites"]["ball"]
-        pieces = ball["cover"]
-        self.assertLessEqual(len(pieces), 12)
-        centre = ball["pivot"]
+    def test_a_ring_is_covered_by_few_pieces_that_keep_every_inked_texel(self):
+        middle, half_width = 80, 20
+        self.bake(f'<g id="ring"><circle r="{middle}" fill="none" stroke="#000" '
+                  f'stroke-width="{2 * half_width}"/></g>')
+        ring = json.loads((self.out / "things.sprites").read_text())["sprites"]["ring"]
+        centre = ring["pivot"]
 
-        def reach(x, y):
-            return math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1])
+        def from_middle(x, y):
+            return abs(math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1]) - middle)
 
-        owners = {}
-        for index, (left, top, width, height, solid) in enumerate(pieces):
-            for y in range(top, top + height):
-                for x in range(left, left + width):
-                    self.assertNotIn((x, y), owners, "pieces overlap, and would blend twice")
-                    owners[x, y] = index
-            if solid:
-                # What filtering reads around a solid piece is all inside the disc, so opaque.
-                corners = [reach(x, y) for x in (left - REACH, left + width + REACH - 1)
-                           for y in (top - REACH, top + height + REACH - 1)]
-                self.assertLess(max(corners), radius - 1, pieces[index])
-        inked = [(x, y) for y in range(-4, 2 * radius + 4) for x in range(-4, 2 * radius + 4)
-                 if reach(x, y) < radius + 1]
-        self.assertEqual([texel for texel in inked if texel not in owners], [])
-        self.assertTrue(any(piece[4] for piece in pieces))
+        side = 2 * (middle + half_width)
+        inked = {(x, y) for y in range(-4, side + 4) for x in range(-4, side + 4)
+                 if from_middle(x, y) < half_width + 1}
+        for key, most in (("cover", 20), ("blended", 8)):
+            pieces = ring[key]
+            with self.subTest(key):
+                self.assertLessEqual(len(pieces), most)
+                owned = set()
+                for left, top, width, height, solid in pieces:
+                    texels = {(x, y) for y in range(top, top + height)
+                              for x in range(left, left + width)}
+                    self.assertFalse(owned & texels, "pieces overlap, and would blend twice")
+                    owned |= texels
+                    if solid:
+                        # All that filtering reads around a solid piece is opaque.
+                        self.assertEqual(key, "cover")
+                        self.assertLess(max(from_middle(x, y)
+                                            for y in range(top - REACH, top + height + REACH)
+                                            for x in range(left - REACH, left + width + REACH)),
+                                        half_width - 1)
+                self.assertEqual(inked - owned, set())
+        self.assertTrue(any(piece[4] for piece in ring["cover"]))
 
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"

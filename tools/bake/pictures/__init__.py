@@ -5,7 +5,8 @@ top left), `place` (the pivot on the sheet) and `border` are in drawn pixels wit
 The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
 side may have `plain: [top, bottom, rows, top alpha, bottom alpha]`: so many drawn pixels at its top
 and bottom are one colour, and the page keeps that many rows of each, which the game stretches back
-over them. `cover`, where a sprite has it, tells which of its pixels to blend: see `cover`.
+over them. `cover`, where a sprite has it, tells which of its pixels to blend, and `blended` how to
+draw it when the solid ones are blended too: see `cover`.
 """
 
 import json
@@ -68,9 +69,11 @@ def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
         "place": sprite.part.place,
         "border": sprite.part.border,
     }
-    rectangles = cover.cover(sprite.canvas, sprite.area, margin, edges)
+    rectangles, blended = cover.cover(sprite.canvas, sprite.area, margin, edges)
     if not cover.is_whole(rectangles, margin, sprite.area.width, sprite.area.height):
         entry["cover"] = rectangles
+        if blended:
+            entry["blended"] = blended
     return entry
 
 

@@ -234,19 +234,32 @@ class Blending:
 
 
 def cover(canvas, area, margin, edges):
-    """The rectangles over the area grown by `margin`, which is all that the game draws of it.
-    `edges` tells what lies beyond the canvas: see `alpha_plane`."""
+    """The rectangles over the area grown by `margin`, which is all that the game draws of it, and
+    those to draw when it blends the solid ones too, as it does past the first few pictures of a
+    frame: None when these would cost no less. `edges` tells what lies beyond the canvas: see
+    `alpha_plane`."""
     grown = raster.Area(area.x - margin, area.y - margin, area.width + 2 * margin,
                         area.height + 2 * margin)
     plane = alpha_plane(canvas, grown, REACH, edges)
     grid = Grid(cell_kinds(plane, grown.width, grown.height), grown.width, grown.height)
     free = [[True] * grid.columns for _ in range(grid.rows)]
     solid = solid_blocks(grid, free)
-    blended = Blending(grid, solid, row_runs(grid, free)).run()
-    boxes = [(box, True) for box in solid] + [(box, False) for box in blended]
-    boxes.sort(key=lambda item: (item[0][1], item[0][0]))
-    return [[grid.xs[left] - margin, grid.ys[top] - margin, *grid.texels(box), is_solid]
-            for box, is_solid in boxes for left, top, _, _ in [box]]
+    boxes = [(box, True) for box in solid]
+    boxes += [(box, False) for box in Blending(grid, solid, row_runs(grid, free)).run()]
+    blended = None
+    if solid and len(boxes) > 1:
+        everything = [[True] * grid.columns for _ in range(grid.rows)]
+        alone = Blending(grid, [], row_runs(grid, everything)).run()
+        if sum(map(grid.cost, alone)) < sum(grid.cost(box) for box, _ in boxes):
+            blended = [(box, False) for box in alone]
+    return rectangles(grid, margin, boxes), blended and rectangles(grid, margin, blended)
+
+
+def rectangles(grid, margin, boxes):
+    """`[x, y, width, height, solid]` of each block of cells, top row first."""
+    boxes = sorted(boxes, key=lambda item: (item[0][1], item[0][0]))
+    return [[grid.xs[box[0]] - margin, grid.ys[box[1]] - margin, *grid.texels(box), solid]
+            for box, solid in boxes]
 
 
 def is_whole(rectangles, margin, width, height):
