@@ -98,23 +98,22 @@ class Grid:
 
 
 def largest_solid(grid, free):
-    """The largest block of free solid cells, as (left, top, right, bottom), or None."""
+    """The largest block of free solid cells, as (left, top, right, bottom), or None. `free` tells
+    which cells are solid and not yet in a block."""
     best, best_area = None, 0
-    tall = [0] * grid.columns
+    xs, ys = grid.xs, grid.ys
+    tall = [0] * (grid.columns + 1)
     for row in range(grid.rows):
-        for column in range(grid.columns):
-            solid = free[row][column] and grid.kinds[row][column] == SOLID
-            tall[column] = tall[column] + 1 if solid else 0
+        for column, is_free in enumerate(free[row]):
+            tall[column] = tall[column] + 1 if is_free else 0
         stack = []
-        for column in range(grid.columns + 1):
-            height = tall[column] if column < grid.columns else 0
+        for column, height in enumerate(tall):
             start = column
             while stack and stack[-1][1] >= height:
                 start, top_height = stack.pop()
-                box = (start, row + 1 - top_height, column, row + 1)
-                width, rows = grid.texels(box)
-                if top_height and width * rows > best_area:
-                    best, best_area = box, width * rows
+                area = (xs[column] - xs[start]) * (ys[row + 1] - ys[row + 1 - top_height])
+                if top_height and area > best_area:
+                    best, best_area = (start, row + 1 - top_height, column, row + 1), area
             stack.append((start, height))
     return best
 
@@ -124,8 +123,9 @@ def solid_blocks(grid, free):
     solid cells left over are blended with their neighbours. A picture that is all solid is one
     block, whatever its size, as it has no other piece to share edges with."""
     inked = sum(kind != CLEAR for row in grid.kinds for kind in row)
+    solid_left = [[kind == SOLID for kind in row] for row in grid.kinds]
     blocks = []
-    while (box := largest_solid(grid, free)) is not None:
+    while (box := largest_solid(grid, solid_left)) is not None:
         width, height = grid.texels(box)
         is_all = (box[2] - box[0]) * (box[3] - box[1]) == inked
         if width * height <= grid.cost(box) - width * height and not is_all:
@@ -133,7 +133,7 @@ def solid_blocks(grid, free):
         blocks.append(box)
         for row in range(box[1], box[3]):
             for column in range(box[0], box[2]):
-                free[row][column] = False
+                free[row][column] = solid_left[row][column] = False
     return blocks
 
 
