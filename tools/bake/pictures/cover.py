@@ -2,9 +2,11 @@
 and which it may leave out, so that a frame shades few pixels more than the screen has.
 
 The picture is cut into square cells. A cell is clear when no texel that filtering reads for it has
-any ink, and solid when every such texel is opaque. Neighbouring cells of a kind join into rectangles,
-`[x, y, width, height, solid]` in the page's pixels from the picture's top left, y downwards; clear
-ones are left out.
+any ink, and solid when every such texel is opaque. The cells are covered by rectangles,
+`[x, y, width, height, solid]` in the page's pixels from the picture's top left, y downwards: large
+blocks of solid cells, and pieces to blend over the other inked cells, which may hold clear or solid
+ones where that costs less. A piece costs what it shades and what its edges do, so a few large ones
+beat many that hug the outline.
 """
 
 import heapq
@@ -76,7 +78,8 @@ PIECE_COST = 128
 
 
 def cost(width, height):
-    return width * height + EDGE_COST * (2 * (width + height) + math.hypot(width, height)) + PIECE_COST
+    edges = 2 * (width + height) + math.hypot(width, height)
+    return width * height + EDGE_COST * edges + PIECE_COST
 
 
 class Grid:
@@ -159,7 +162,8 @@ def union(first, second):
 
 
 def overlaps(first, second):
-    return first[0] < second[2] and second[0] < first[2] and first[1] < second[3] and second[1] < first[3]
+    return (first[0] < second[2] and second[0] < first[2]
+            and first[1] < second[3] and second[1] < first[3])
 
 
 def inside(inner, outer):
@@ -172,10 +176,11 @@ def near(first, second, reach):
 
 
 class Blending:
-    """Joins the pieces to blend into larger ones wherever that costs less to paint, over clear cells
-    too, but never over a solid block: each join is of two pieces and any that their bounding box
-    holds, and the one that saves most goes first."""
+    """Joins the pieces to blend into larger ones wherever that costs less to paint, over clear
+    cells too, but never over a solid block: each join is of two pieces and any others that their
+    bounding box holds, and the one that saves most goes first."""
 
+    # How many cells apart two pieces may be and still be tried together.
     NEAR = 2
 
     def __init__(self, grid, solid, pieces):
