@@ -192,6 +192,15 @@ void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, con
   }
 }
 
+bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color) const {
+  return FitsASolidBatch(texture) && Premultiplied(color * _tint).a == UINT8_MAX;
+}
+
+bool DrawList::FitsASolidBatch(const Ref<Texture>& texture) const {
+  return _solidBatches.size() < kMostSolidBatches ||
+         (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
+}
+
 bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
   const std::size_t first = _vertices.size();
   Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
@@ -217,11 +226,8 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
 }
 
 DrawList::Batch& DrawList::JoinQuad(const Ref<Texture>& texture, bool isSolid) {
-  const bool fitsABatch =
-      _solidBatches.size() < kMostSolidBatches ||
-      (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
   const bool isOpaque =
-      isSolid && fitsABatch &&
+      isSolid && FitsASolidBatch(texture) &&
       std::ranges::all_of(std::span(_vertices).last(4),
                           [](const ScreenVertex& vertex) { return vertex.color.a == UINT8_MAX; });
   if (isOpaque) {

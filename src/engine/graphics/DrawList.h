@@ -77,6 +77,8 @@ class DrawList {
   /// paint it first and leave what it covers unshaded; the first few textures so drawn have that.
   void AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   void AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
+  /// Whether solid quads of this texture and colour, added now, would be painted first.
+  bool PaintsOpaque(const Ref<Texture>& texture, Color color) const;
 
   Vec2 ScreenSize() const { return _screenSize; }
   Color Background() const { return _background; }
@@ -93,6 +95,8 @@ class DrawList {
  private:
   void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
                       bool isSolid);
+  void AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex> corners);
+  bool FitsASolidBatch(const Ref<Texture>& texture) const;
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);
   /// For the four vertices that were added last: with the opaque triangles if it may go there.

@@ -96,8 +96,8 @@ void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
   }
   const Texture& texture = *_part.texture;
   const Vec2 margin = texture.IsAtlas() ? kAtlasMargin / (Uv().Size() * texture.Size()) : Vec2();
-  if (IsCoverWorthIt(list, area)) {
-    DrawCover(list, Grown(area, margin), Grown(Uv(), margin), color);
+  if (const auto& cover = CoverFor(list, color); IsCoverWorthIt(list, area, cover.get())) {
+    DrawCover(list, Grown(area, margin), Grown(Uv(), margin), color, *cover);
   } else {
     list.AddQuad(_part.texture, Grown(area, margin), Grown(Uv(), margin), color);
   }
@@ -167,8 +167,9 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
   }
   const Rect body = Band(area, bodyBottom, bodyTop);
   const Rect bodyUv = Band(uv, bodyBottomV, bodyTopV);
-  if (timesAcross == 1 && IsCoverWorthIt(list, area)) {
-    DrawCover(list, body, bodyUv, color);
+  const auto& cover = CoverFor(list, color);
+  if (timesAcross == 1 && IsCoverWorthIt(list, area, cover.get())) {
+    DrawCover(list, body, bodyUv, color, *cover);
   } else {
     list.AddQuad(_part.texture, body, bodyUv, color);
   }
@@ -196,26 +197,34 @@ void Sprite::DrawShade(DrawList& list, const Rect& area, Color color) const {
   }
 }
 
+const std::shared_ptr<const Cover>& Sprite::CoverFor(const DrawList& list, Color color) const {
+  if (_part.blended && !list.PaintsOpaque(_part.texture, color)) {
+    return _part.blended;
+  }
+  return _part.cover;
+}
+
 // Turned, the corner of one piece that meets the side of another may round to either side of it,
 // and leave a pixel unpainted.
-bool Sprite::IsCoverWorthIt(const DrawList& list, const Rect& area) const {
-  if (!_part.cover || !list.IsUpright()) {
+bool Sprite::IsCoverWorthIt(const DrawList& list, const Rect& area, const Cover* cover) const {
+  if (cover == nullptr || !list.IsUpright()) {
     return false;
   }
   const Vec2 texels = Uv().Size() * _part.texture->Size();
   const Vec2 pixels = glm::abs(area.Size()) * list.PixelsPerUnit();
-  const auto pieces = static_cast<float>(_part.cover->size());
+  const auto pieces = static_cast<float>(cover->size());
   return glm::all(glm::lessThanEqual(texels, pixels * kMostTexelsPerPixelCovered)) &&
          pixels.x * pixels.y >= pieces * kLeastPixelsAPiece;
 }
 
-void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color) const {
+void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color,
+                       const Cover& cover) const {
   // Texels count y downwards from the picture's top, texture coordinates upwards.
   const Vec2 topLeft(Uv().min.x, Uv().max.y);
   const Vec2 uvPerTexel = Vec2(1, -1) / _part.texture->Size();
   const Vec2 scale = area.Size() / uv.Size();
   const auto place = [&](Vec2 at) { return area.min + ((at - uv.min) * scale); };
-  for (const CoverPiece& piece : *_part.cover) {
+  for (const CoverPiece& piece : cover) {
     const Vec2 from = topLeft + (piece.texels.min * uvPerTexel);
     const Vec2 to = topLeft + (piece.texels.max * uvPerTexel);
     const Rect pieceUv{glm::max(Vec2(from.x, to.y), uv.min), glm::min(Vec2(to.x, from.y), uv.max)};

@@ -53,10 +53,14 @@ class Sprite : public Asset {
   void DrawWithPlainEnds(DrawList& list, const Rect& area, Color color, float timesAcross) const;
   /// Its shade's bands, each from one stop down to the next, with no texture.
   void DrawShade(DrawList& list, const Rect& area, Color color) const;
-  /// Whether the baker's cover holds, and saves work, when the picture is drawn over `area`.
-  bool IsCoverWorthIt(const DrawList& list, const Rect& area) const;
+  /// The baker's cover for drawing in `color` now: the one all to blend where the list would blend
+  /// the solid pieces too. Null when the picture is drawn whole.
+  const std::shared_ptr<const Cover>& CoverFor(const DrawList& list, Color color) const;
+  /// Whether the cover holds, and saves work, when the picture is drawn over `area`.
+  bool IsCoverWorthIt(const DrawList& list, const Rect& area, const Cover* cover) const;
   /// The pieces of the cover inside `uv`, which is drawn over `area`.
-  void DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color) const;
+  void DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color color,
+                 const Cover& cover) const;
 
   Ref<SpriteSheet> _sheet;
   SheetPart _part;

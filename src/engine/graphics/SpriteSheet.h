@@ -53,6 +53,9 @@ struct SheetPart {
   std::shared_ptr<const Cover> cover;
   /// Its colours, for a picture of even rows: painting them costs less than reading the texture.
   std::shared_ptr<const Shade> shade;
+  /// Fewer pieces, all to blend, for when the solid ones would be blended anyway. None when the
+  /// cover costs no more so.
+  std::shared_ptr<const Cover> blended;
 };
 
 /// All that the build baked from one drawing. A drawing that is no sheet has one nameless part.

@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Stage.h"
 #include "support/TestApp.h"
@@ -238,6 +239,35 @@ TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
   EXPECT_FLOAT_EQ(list.Batches()[1].leastTexelsPerPixel, 32.0F / 150);
   EXPECT_FLOAT_EQ(list.Batches()[1].mostTexelsPerPixel, 32.0F / 150);
   EXPECT_FALSE(list.Batches()[0].repeatsX);
+}
+
+// Past the textures whose opaque triangles are kept apart, a covered picture is all blended, so it
+// is drawn in the fewer pieces that the baker found for that.
+TEST_F(Drawing, APictureWhoseSolidPiecesWouldBeBlendedIsDrawnInFewerPieces) {
+  const Ref<Sprite> badge = Sprite::Load("parents/catalogue/badge");
+  const Rect area{{0, 0}, {320, 320}};
+  const auto trianglesOf = [&](const std::vector<DrawList::Batch>& batches) {
+    std::size_t count = 0;
+    for (const DrawList::Batch& batch : batches) {
+      count += batch.texture == badge->GetTexture() ? batch.indexCount / 3 : 0;
+    }
+    return count;
+  };
+  DrawList list;
+  list.Begin({400, 400}, Color::White());
+  badge->Draw(list, area, Color::White());
+  const std::size_t alone = trianglesOf(list.Batches()) + trianglesOf(list.SolidBatches());
+  EXPECT_GT(trianglesOf(list.SolidBatches()), 0);
+
+  list.Begin({400, 400}, Color::White());
+  for (int texture = 0; texture < 8; ++texture) {
+    list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), area, DrawList::kWholeTexture,
+                      Color::White());
+  }
+  badge->Draw(list, area, Color::White());
+  EXPECT_EQ(trianglesOf(list.SolidBatches()), 0);
+  EXPECT_GT(trianglesOf(list.Batches()), 0);
+  EXPECT_LT(trianglesOf(list.Batches()), alone);
 }
 
 TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {

@@ -1,6 +1,7 @@
 """Runs the real baker on small drawings."""
 
 import json
+import math
 import subprocess
 import sys
 import tempfile
@@ -10,6 +11,8 @@ from pathlib import Path
 BAKE = Path(__file__).resolve().parents[3] / "tools/bake/bake.py"
 SHEET = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" data-sheet="">{}</svg>'
 BOX = '<rect x="-10" y="-30" width="20" height="30"/>'
+# How far around a texel filtering reads, as the baker looks.
+REACH = 6
 
 
 class PictureBaking(unittest.TestCase):
@@ -69,6 +72,9 @@ class PictureBaking(unittest.TestCase):
             (SHEET.format('<g id="box"><rect width="64" height="64"/></g>'), "box",
              [[-4, -4, 72, 16, False], [-4, 12, 16, 40, False], [12, 12, 40, 40, True],
               [52, 12, 16, 40, False], [-4, 52, 72, 16, False]]),
+            # Opaque all over, however small: one solid piece, which hides what lies behind it.
+            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">'
+             '<rect width="8" height="8"/></svg>', "", [[0, 0, 8, 8, True]]),
             # Too small to have any solid cell: drawn whole.
             (SHEET.format('<g id="box"><rect width="6" height="6"/></g>'), "box", None),
         ]
@@ -97,6 +103,39 @@ class PictureBaking(unittest.TestCase):
         self.source.write_text(sky.format('<rect x="1" y="20" width="1" height="1" fill="#fff"/>'))
         self.bake()
         self.assertNotIn("shade", json.loads((self.out / "things.sprites").read_text())["sprites"][""])
+
+    def test_a_ring_is_covered_by_few_pieces_that_keep_every_inked_texel(self):
+        middle, half_width = 80, 20
+        self.bake(f'<g id="ring"><circle r="{middle}" fill="none" stroke="#000" '
+                  f'stroke-width="{2 * half_width}"/></g>')
+        ring = json.loads((self.out / "things.sprites").read_text())["sprites"]["ring"]
+        centre = ring["pivot"]
+
+        def from_middle(x, y):
+            return abs(math.hypot(x + 0.5 - centre[0], y + 0.5 - centre[1]) - middle)
+
+        side = 2 * (middle + half_width)
+        inked = {(x, y) for y in range(-4, side + 4) for x in range(-4, side + 4)
+                 if from_middle(x, y) < half_width + 1}
+        for key, most in (("cover", 20), ("blended", 8)):
+            pieces = ring[key]
+            with self.subTest(key):
+                self.assertLessEqual(len(pieces), most)
+                owned = set()
+                for left, top, width, height, solid in pieces:
+                    texels = {(x, y) for y in range(top, top + height)
+                              for x in range(left, left + width)}
+                    self.assertFalse(owned & texels, "pieces overlap, and would blend twice")
+                    owned |= texels
+                    if solid:
+                        # All that filtering reads around a solid piece is opaque.
+                        self.assertEqual(key, "cover")
+                        self.assertLess(max(from_middle(x, y)
+                                            for y in range(top - REACH, top + height + REACH)
+                                            for x in range(left - REACH, left + width + REACH)),
+                                        half_width - 1)
+                self.assertEqual(inked - owned, set())
+        self.assertTrue(any(piece[4] for piece in ring["cover"]))
 
     def test_only_changes_are_baked_and_output_goes_with_its_source(self):
         page = self.out / "things.0.png"

@@ -5,8 +5,9 @@ top left), `place` (the pivot on the sheet) and `border` are in drawn pixels wit
 The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
 side may have `plain: [top, bottom, rows, top alpha, bottom alpha]`: so many drawn pixels at its top
 and bottom are one colour, and the page keeps that many rows of each, which the game stretches back
-over them. `cover`, where a sprite has it, tells which of its pixels to blend: see `cover`. A whole
-picture whose rows are each one colour has `shade` in its place: see `shade`.
+over them. `cover`, where a sprite has it, tells which of its pixels to blend, and `blended` how to
+draw it when the solid ones are blended too: see `cover`. A whole picture whose rows are each one
+colour has `shade` in their place: see `shade`.
 """
 
 import json
@@ -69,9 +70,11 @@ def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
         "place": sprite.part.place,
         "border": sprite.part.border,
     }
-    rectangles = cover.cover(sprite.canvas, sprite.area, margin, edges)
+    rectangles, blended = cover.cover(sprite.canvas, sprite.area, margin, edges)
     if not cover.is_whole(rectangles, margin, sprite.area.width, sprite.area.height):
         entry["cover"] = rectangles
+        if blended:
+            entry["blended"] = blended
     return entry
 
 
@@ -81,6 +84,7 @@ def bake_whole(drawing):
     stops = shade.shade(sprite.canvas)
     if stops is not None:
         entry.pop("cover", None)
+        entry.pop("blended", None)
         entry["shade"] = stops
     return [sprite.canvas], {"": entry}
 

@@ -2,10 +2,15 @@
 and which it may leave out, so that a frame shades few pixels more than the screen has.
 
 The picture is cut into square cells. A cell is clear when no texel that filtering reads for it has
-any ink, and solid when every such texel is opaque. Neighbouring cells of a kind join into rectangles,
-`[x, y, width, height, solid]` in the page's pixels from the picture's top left, y downwards; clear
-ones are left out.
+any ink, and solid when every such texel is opaque. The cells are covered by rectangles,
+`[x, y, width, height, solid]` in the page's pixels from the picture's top left, y downwards: large
+blocks of solid cells, and pieces to blend over the other inked cells, which may hold clear or solid
+ones where that costs less. A piece costs what it shades and what its edges do, so a few large ones
+beat many that hug the outline.
 """
+
+import heapq
+import math
 
 from . import raster
 
@@ -66,39 +71,200 @@ def cell_kinds(plane, width, height):
     return kinds
 
 
-def runs(kinds):
-    """Of one row of cells: (first, last + 1, kind) for each run of inked cells of one kind."""
+# What painting a piece costs, in pixels shaded: its area, the partly covered blocks of pixels along
+# each of its triangles' edges, the diagonal that they share among them, and setting it up.
+EDGE_COST = 2.5
+PIECE_COST = 128
+
+
+def cost(width, height):
+    edges = 2 * (width + height) + math.hypot(width, height)
+    return width * height + EDGE_COST * edges + PIECE_COST
+
+
+class Grid:
+    """The cells' kinds, with their sizes in texels and sums over them for any block of cells."""
+
+    def __init__(self, kinds, width, height):
+        self.kinds = kinds
+        self.rows = len(kinds)
+        self.columns = len(kinds[0]) if kinds else 0
+        self.xs = [start for start, _ in spans(width)] + [width]
+        self.ys = [start for start, _ in spans(height)] + [height]
+
+    def texels(self, box):
+        left, top, right, bottom = box
+        return self.xs[right] - self.xs[left], self.ys[bottom] - self.ys[top]
+
+    def cost(self, box):
+        return cost(*self.texels(box))
+
+
+def largest_solid(grid, free):
+    """The largest block of free solid cells, as (left, top, right, bottom), or None. `free` tells
+    which cells are solid and not yet in a block."""
+    best, best_area = None, 0
+    xs, ys = grid.xs, grid.ys
+    tall = [0] * (grid.columns + 1)
+    for row in range(grid.rows):
+        for column, is_free in enumerate(free[row]):
+            tall[column] = tall[column] + 1 if is_free else 0
+        stack = []
+        for column, height in enumerate(tall):
+            start = column
+            while stack and stack[-1][1] >= height:
+                start, top_height = stack.pop()
+                area = (xs[column] - xs[start]) * (ys[row + 1] - ys[row + 1 - top_height])
+                if top_height and area > best_area:
+                    best, best_area = (start, row + 1 - top_height, column, row + 1), area
+            stack.append((start, height))
+    return best
+
+
+def solid_blocks(grid, free):
+    """Large blocks of solid cells, largest first, while each hides more than its edges cost; the
+    solid cells left over are blended with their neighbours. A picture that is all solid is one
+    block, whatever its size, as it has no other piece to share edges with."""
+    inked = sum(kind != CLEAR for row in grid.kinds for kind in row)
+    solid_left = [[kind == SOLID for kind in row] for row in grid.kinds]
+    blocks = []
+    while (box := largest_solid(grid, solid_left)) is not None:
+        width, height = grid.texels(box)
+        is_all = (box[2] - box[0]) * (box[3] - box[1]) == inked
+        if width * height <= grid.cost(box) - width * height and not is_all:
+            break
+        blocks.append(box)
+        for row in range(box[1], box[3]):
+            for column in range(box[0], box[2]):
+                free[row][column] = solid_left[row][column] = False
+    return blocks
+
+
+def row_runs(grid, free):
+    """Each row's runs of free inked cells, as blocks one cell tall."""
     found = []
-    for column, kind in enumerate(kinds):
-        if found and found[-1][2] == kind and found[-1][1] == column:
-            found[-1] = (found[-1][0], column + 1, kind)
-        elif kind != CLEAR:
-            found.append((column, column + 1, kind))
+    for row in range(grid.rows):
+        start = None
+        for column in range(grid.columns + 1):
+            needed = (column < grid.columns and free[row][column]
+                      and grid.kinds[row][column] != CLEAR)
+            if needed and start is None:
+                start = column
+            elif not needed and start is not None:
+                found.append((start, row, column, row + 1))
+                start = None
     return found
 
 
+def union(first, second):
+    return (min(first[0], second[0]), min(first[1], second[1]),
+            max(first[2], second[2]), max(first[3], second[3]))
+
+
+def overlaps(first, second):
+    return (first[0] < second[2] and second[0] < first[2]
+            and first[1] < second[3] and second[1] < first[3])
+
+
+def inside(inner, outer):
+    return union(inner, outer) == outer
+
+
+def near(first, second, reach):
+    return (first[0] - reach <= second[2] and second[0] - reach <= first[2]
+            and first[1] - reach <= second[3] and second[1] - reach <= first[3])
+
+
+class Blending:
+    """Joins the pieces to blend into larger ones wherever that costs less to paint, over clear
+    cells too, but never over a solid block: each join is of two pieces and any others that their
+    bounding box holds, and the one that saves most goes first."""
+
+    # How many cells apart two pieces may be and still be tried together.
+    NEAR = 2
+
+    def __init__(self, grid, solid, pieces):
+        self.grid = grid
+        self.solid = solid
+        self.pieces = dict(enumerate(pieces))
+        self.next_id = len(pieces)
+        self.queue = []
+        ids = list(self.pieces)
+        for index, first in enumerate(ids):
+            for second in ids[index + 1:]:
+                self.offer(first, second)
+
+    def join(self, first, second):
+        """The box of joining two pieces, the pieces it swallows, and what it saves; or None."""
+        box = union(self.pieces[first], self.pieces[second])
+        if any(overlaps(box, block) for block in self.solid):
+            return None
+        swallowed = []
+        for key, piece in self.pieces.items():
+            if overlaps(box, piece):
+                if not inside(piece, box):
+                    return None
+                swallowed.append(key)
+        saving = sum(self.grid.cost(self.pieces[key]) for key in swallowed) - self.grid.cost(box)
+        return box, swallowed, saving
+
+    def offer(self, first, second):
+        if not near(self.pieces[first], self.pieces[second], self.NEAR):
+            return
+        joined = self.join(first, second)
+        if joined and joined[2] > 0:
+            heapq.heappush(self.queue, (-joined[2], first, second))
+
+    def run(self):
+        while self.queue:
+            saving, first, second = heapq.heappop(self.queue)
+            if first not in self.pieces or second not in self.pieces:
+                continue
+            joined = self.join(first, second)
+            if not joined or joined[2] <= 0:
+                continue
+            if joined[2] < -saving - 1e-6:
+                heapq.heappush(self.queue, (-joined[2], first, second))
+                continue
+            box, swallowed, _ = joined
+            for key in swallowed:
+                del self.pieces[key]
+            new = self.next_id
+            self.next_id += 1
+            self.pieces[new] = box
+            for other in list(self.pieces):
+                if other != new:
+                    self.offer(new, other)
+        return list(self.pieces.values())
+
+
 def cover(canvas, area, margin, edges):
-    """The rectangles over the area grown by `margin`, which is all that the game draws of it.
-    `edges` tells what lies beyond the canvas: see `alpha_plane`."""
+    """The rectangles over the area grown by `margin`, which is all that the game draws of it, and
+    those to draw when it blends the solid ones too, as it does past the first few pictures of a
+    frame: None when these would cost no less. `edges` tells what lies beyond the canvas: see
+    `alpha_plane`."""
     grown = raster.Area(area.x - margin, area.y - margin, area.width + 2 * margin,
                         area.height + 2 * margin)
     plane = alpha_plane(canvas, grown, REACH, edges)
-    kinds = cell_kinds(plane, grown.width, grown.height)
-    rectangles = []
-    open_ones = {}
-    for row, row_kinds in enumerate(kinds):
-        still_open = {}
-        for run in runs(row_kinds):
-            rectangle = open_ones.get(run) or [run[0], row, run[1] - run[0], 0, run[2] == SOLID]
-            if run not in open_ones:
-                rectangles.append(rectangle)
-            rectangle[3] += 1
-            still_open[run] = rectangle
-        open_ones = still_open
-    return [[x * CELL - margin, y * CELL - margin,
-             min(width * CELL, grown.width - x * CELL), min(height * CELL, grown.height - y * CELL),
-             solid]
-            for x, y, width, height, solid in rectangles]
+    grid = Grid(cell_kinds(plane, grown.width, grown.height), grown.width, grown.height)
+    free = [[True] * grid.columns for _ in range(grid.rows)]
+    solid = solid_blocks(grid, free)
+    boxes = [(box, True) for box in solid]
+    boxes += [(box, False) for box in Blending(grid, solid, row_runs(grid, free)).run()]
+    blended = None
+    if solid and len(boxes) > 1:
+        everything = [[True] * grid.columns for _ in range(grid.rows)]
+        alone = Blending(grid, [], row_runs(grid, everything)).run()
+        if sum(map(grid.cost, alone)) < sum(grid.cost(box) for box, _ in boxes):
+            blended = [(box, False) for box in alone]
+    return rectangles(grid, margin, boxes), blended and rectangles(grid, margin, blended)
+
+
+def rectangles(grid, margin, boxes):
+    """`[x, y, width, height, solid]` of each block of cells, top row first."""
+    boxes = sorted(boxes, key=lambda item: (item[0][1], item[0][0]))
+    return [[grid.xs[box[0]] - margin, grid.ys[box[1]] - margin, *grid.texels(box), solid]
+            for box, solid in boxes]
 
 
 def is_whole(rectangles, margin, width, height):
