@@ -83,6 +83,7 @@ SheetPart ReadPart(const Node& node, const std::vector<Ref<Texture>>& pages) {
   }
   if (node.Has("shade")) {
     part.shade = ReadShade(node["shade"]);
+  }
   if (node.Has("blended")) {
     part.blended = ReadCover(node["blended"]);
   }

@@ -73,8 +73,9 @@ class PictureBaking(unittest.TestCase):
              [[-4, -4, 72, 16, False], [-4, 12, 16, 40, False], [12, 12, 40, 40, True],
               [52, 12, 16, 40, False], [-4, 52, 72, 16, False]]),
             # Opaque all over, however small: one solid piece, which hides what lies behind it.
-            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">'
-             '<rect width="8" height="8"/></svg>', "", [[0, 0, 8, 8, True]]),
+            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><linearGradient id="g">'
+             '<stop offset="0"/><stop offset="1" stop-color="#00f"/></linearGradient>'
+             '<rect width="8" height="8" fill="url(#g)"/></svg>', "", [[0, 0, 8, 8, True]]),
             # Too small to have any solid cell: drawn whole.
             (SHEET.format('<g id="box"><rect width="6" height="6"/></g>'), "box", None),
         ]
