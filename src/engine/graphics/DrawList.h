@@ -95,7 +95,6 @@ class DrawList {
  private:
   void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
                       bool isSolid);
-  void AddSolidQuad(const Ref<Texture>& texture, std::span<const Vertex> corners);
   bool FitsASolidBatch(const Ref<Texture>& texture) const;
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);

@@ -61,8 +61,8 @@ def paint_part(drawing, part):
     return Sprite(part, canvas, area, (area.width / scale, area.height / scale), pivot)
 
 
-def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
-    entry = {
+def placement(sprite, page, x, y):
+    return {
         "page": page,
         "rect": [x, y, sprite.area.width, sprite.area.height],
         "size": [round(value, 3) for value in sprite.size],
@@ -70,6 +70,10 @@ def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
         "place": sprite.part.place,
         "border": sprite.part.border,
     }
+
+
+def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
+    entry = placement(sprite, page, x, y)
     rectangles, blended = cover.cover(sprite.canvas, sprite.area, margin, edges)
     if not cover.is_whole(rectangles, margin, sprite.area.width, sprite.area.height):
         entry["cover"] = rectangles
@@ -80,13 +84,10 @@ def describe(sprite, page, x, y, margin=0, edges=cover.KEPT_EDGES):
 
 def bake_whole(drawing):
     sprite = paint_whole(drawing)
-    entry = describe(sprite, 0, 0, 0)
     stops = shade.shade(sprite.canvas)
-    if stops is not None:
-        entry.pop("cover", None)
-        entry.pop("blended", None)
-        entry["shade"] = stops
-    return [sprite.canvas], {"": entry}
+    if stops is None:
+        return [sprite.canvas], {"": describe(sprite, 0, 0, 0)}
+    return [sprite.canvas], {"": {**placement(sprite, 0, 0, 0), "shade": stops}}
 
 
 def plain_run(canvas, rows):
