@@ -1,8 +1,6 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/AllTypes.h"
@@ -17,8 +15,8 @@
 #include "platform/desktop/sound/DesktopSound.h"
 #include "playtest/Bench.h"
 #include "playtest/Playthrough.h"
+#include "playtest/ScratchFolder.h"
 #include "playtest/Tour.h"
-#include "playtest/monkey/MonkeyRun.h"
 #include "services/progress/Variables.h"
 
 namespace {
@@ -30,29 +28,9 @@ constexpr int kLastSeed = 10'000'000;
 struct Options {
   LaunchOptions launch;
   PlayOptions play;
-  MonkeyOptions monkey;
   std::string shots;
   bool window = false;
   bool tour = false;
-};
-
-/// A folder of its own for one run, removed however the run ends.
-class ScratchFolder {
- public:
-  ScratchFolder()
-      : _path(std::filesystem::temp_directory_path() /
-              fmt::format("trekko-playtest-{}", getpid())) {}
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
 };
 
 template <class E>
@@ -83,7 +61,6 @@ void Offer(Options& options, CommandLine& commandLine) {
                      [&](const auto& text) { play.seed = UpTo(text, kLastSeed); });
   commandLine.Option("--shots", "DIR", "saves a picture every five seconds and at each phase",
                      [&](const auto& text) { options.shots = text; });
-  options.monkey.OfferIn(commandLine);
   commandLine.Flag("--window", "plays in a real window, in real time", options.window);
   commandLine.Flag("--tour", "plays all levels, and reports what is held after the first and last",
                    options.tour);
@@ -140,20 +117,18 @@ bool Run(const std::vector<std::string>& arguments) {
   }
 
   // Unless told otherwise it plays a fresh install, and never asks the maker's servers.
-  const ScratchFolder scratch;
+  const ScratchFolder scratch("trekko-playtest");
   AppOptions& app = options.launch.app;
   if (app.dataFolder.empty()) {
     app.dataFolder = scratch.Path();
   }
-  options.launch.device.offline |=
-      options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
+  options.launch.device.offline |= options.launch.device.servicesOrigin.empty();
   app.contentFolders = ContentFolders();
   app.seed = options.play.seed;
   app.lockstep = !options.window;
   app.printedLevel = LogLevel::Warning;
 
-  return options.monkey.minutes > 0 ? RunMonkey(options.monkey, options.launch, options.shots)
-                                    : Play(options);
+  return Play(options);
 }
 
 }  // namespace
