@@ -4,18 +4,15 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/ContentFolders.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Maths.h"
 #include "monkey/MonkeyRun.h"
-#include "platform/desktop/Heap.h"
-#include "playtest/ScratchFolder.h"
+#include "playtest/ToolLaunch.h"
 
 namespace {
 
@@ -38,34 +35,20 @@ void Offer(Options& options, CommandLine& commandLine) {
   options.launch.OfferIn(commandLine);
 }
 
-bool Run(const std::vector<std::string>& arguments) {
+bool Run(const ToolLaunch& launch, const std::vector<std::string>& arguments) {
   Options options;
   CommandLine commandLine;
   Offer(options, commandLine);
-  if (const std::vector<std::string> others = commandLine.Parse(arguments); !others.empty()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is no option; --help lists them", others[0]));
-  }
-  if (options.launch.help) {
-    fmt::print("Usage: trekko-monkey [OPTION]...\n\n{}", commandLine.Help());
+  if (!launch.Read(commandLine, arguments, options.launch)) {
     return true;
   }
   // Unless told otherwise it plays a fresh install.
-  const ScratchFolder scratch("trekko-monkey");
-  if (options.launch.app.dataFolder.empty()) {
-    options.launch.app.dataFolder = scratch.Path();
-  }
-  options.launch.app.contentFolders = ContentFolders();
+  launch.Prepare(options.launch.app);
   return RunMonkey(options.monkey, options.launch, options.shots);
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  platform::KeepHeapSmall();
-  try {
-    return Run({arguments + 1, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "trekko-monkey: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  return ToolLaunch::Main("trekko-monkey", {arguments + 1, arguments + count}, Run);
 }

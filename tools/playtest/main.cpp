@@ -1,21 +1,18 @@
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/AllTypes.h"
 #include "app/CommandLine.h"
-#include "app/ContentFolders.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Letters.h"
-#include "platform/desktop/Heap.h"
 #include "platform/desktop/display/OffscreenDisplay.h"
 #include "platform/desktop/display/Window.h"
 #include "platform/desktop/sound/DesktopSound.h"
 #include "playtest/Bench.h"
 #include "playtest/Playthrough.h"
-#include "playtest/ScratchFolder.h"
+#include "playtest/ToolLaunch.h"
 #include "playtest/Tour.h"
 #include "services/progress/Variables.h"
 
@@ -104,26 +101,17 @@ bool Play(const Options& options) {
   return finished && bench.Errors() == 0;
 }
 
-bool Run(const std::vector<std::string>& arguments) {
+bool Run(const ToolLaunch& launch, const std::vector<std::string>& arguments) {
   Options options;
   CommandLine commandLine;
   Offer(options, commandLine);
-  if (const std::vector<std::string> others = commandLine.Parse(arguments); !others.empty()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is no option; --help lists them", others[0]));
-  }
-  if (options.launch.help) {
-    fmt::print("Usage: trekko-playtest [OPTION]...\n\n{}", commandLine.Help());
+  if (!launch.Read(commandLine, arguments, options.launch)) {
     return true;
   }
-
   // Unless told otherwise it plays a fresh install, and never asks the maker's servers.
-  const ScratchFolder scratch("trekko-playtest");
   AppOptions& app = options.launch.app;
-  if (app.dataFolder.empty()) {
-    app.dataFolder = scratch.Path();
-  }
+  launch.Prepare(app);
   options.launch.device.offline |= options.launch.device.servicesOrigin.empty();
-  app.contentFolders = ContentFolders();
   app.seed = options.play.seed;
   app.lockstep = !options.window;
   app.printedLevel = LogLevel::Warning;
@@ -134,11 +122,5 @@ bool Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
-  platform::KeepHeapSmall();
-  try {
-    return Run({arguments + 1, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "trekko-playtest: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  return ToolLaunch::Main("trekko-playtest", {arguments + 1, arguments + count}, Run);
 }
