@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr float kHalfPixel = 0.5F;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
@@ -48,9 +49,14 @@ Rect Bounds(std::span<const DrawList::ScreenVertex> vertices) {
   return bounds;
 }
 
-/// Whether some pixel lies inside both; rectangles that meet along a side share none.
+/// Whether the centre of some pixel lies inside both, which is what painting either would cover:
+/// rectangles that meet along a side, or overlap by a rounding error, share none.
 bool SharePixels(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  const Rect both = a.Intersection(b);
+  const auto holdsACentre = [&](int axis) {
+    return std::ceil(both.min[axis] - kHalfPixel) + kHalfPixel < both.max[axis];
+  };
+  return holdsACentre(0) && holdsACentre(1);
 }
 
 void Measure(DrawList::Batch& batch, float texelsPerPixel) {

@@ -172,7 +172,9 @@ TEST_F(Drawing, APieceThatTheLastBatchDoesNotCoverJoinsTheOneBeforeIt) {
   DrawList list;
   list.Begin({100, 100}, Color::White());
   draw(list, 0);
-  draw(list, 10);
+  // Side by side, but for a rounding error, the whole of the next may be opaque.
+  EXPECT_TRUE(list.PaintsOpaque(page, Color::White(), {{9.9999F, 0}, {19.9999F, 20}}));
+  draw(list, 9.9999F);
   ASSERT_EQ(list.Batches().size(), 2);
   EXPECT_EQ(list.Batches()[0].indexCount, 12);
   EXPECT_EQ(list.Batches()[1].firstIndex, 12);
