@@ -239,6 +239,10 @@ GlPainter::GlPainter()
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void GlPainter::Prepare(const DrawList& frame, GlTextures::Resizes resizes) {
+  _textures.PrepareFor(frame, resizes);
+}
+
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
@@ -250,7 +254,6 @@ void GlPainter::Paint(const DrawList& frame) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
   _indices.assign(frame.Indices().begin(), frame.Indices().end());
   const PlainBatches plainBatches = PlainInOrder(frame, _indices);
@@ -290,6 +293,8 @@ engine::Bitmap GlPainter::Capture(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   engine::Bitmap picture(size.x, size.y);
   const HiddenTarget target(size);
+  // A picture shows each texture at the size that it needs.
+  Prepare(frame, GlTextures::Resizes::AtOnce);
   Paint(frame);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   picture.FlipVertically();
