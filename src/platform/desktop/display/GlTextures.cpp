@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ constexpr double kIdleSeconds = 3;
 /// A copy shrinks to the most that was needed of it in such a period.
 constexpr double kReviewSeconds = 3;
 constexpr int kStripRows = 16;
+/// Putting a resized copy in place costs the main thread 1 to 2 ms for a page, so the others that
+/// are ready wait for the frames after.
+constexpr int kResizedAFrame = 1;
 constexpr engine::Pixel kWhite{255, 255, 255, 255};
 
 /// A strip at a time: fresh memory for a whole page costs more than filling it does.
@@ -147,8 +151,9 @@ void GlTextures::PrepareFor(const engine::DrawList& frame, Resizes resizes) {
       }
     }
   }
+  int resizedLeft = resizes == Resizes::AtOnce ? std::numeric_limits<int>::max() : kResizedAFrame;
   for (const auto& [texture, need] : needs) {
-    _copies[texture.SharedLifetime()].Refresh(*texture, need, resizes);
+    _copies[texture.SharedLifetime()].Refresh(*texture, need, resizes, resizedLeft);
   }
 }
 
@@ -160,7 +165,8 @@ void GlTextures::Bind(const engine::Ref<Texture>& texture) const {
   glBindTexture(GL_TEXTURE_2D, texture ? _copies.at(texture.SharedLifetime()).name : _white);
 }
 
-void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes resizes) {
+void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes resizes,
+                               int& resizedLeft) {
   lastUse = engine::Time::UnscaledNow();
   neededSinceReview = neededSinceReview.With(need);
   TextureDetail wanted = target.With(need);
@@ -186,7 +192,7 @@ void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes res
     }
   }
   target = wanted;
-  TakeResized(resizes);
+  TakeResized(resizes, resizedLeft);
 }
 
 void GlTextures::Copy::Replace(Texture& texture, TextureDetail wanted) {
@@ -196,14 +202,15 @@ void GlTextures::Copy::Replace(Texture& texture, TextureDetail wanted) {
   original = texture;
 }
 
-void GlTextures::Copy::TakeResized(Resizes resizes) {
+void GlTextures::Copy::TakeResized(Resizes resizes, int& resizedLeft) {
   if (resizing && resizes == Resizes::AtOnce) {
     resizing->isDone.wait(false);
   }
-  if (resizing && resizing->isDone) {
+  if (resizing && resizing->isDone && resizedLeft > 0) {
     glDeleteTextures(1, &name);
     name = Upload(resizing->levels);
     resizing = nullptr;
+    --resizedLeft;
   }
   if (!resizing) {
     detail = target;

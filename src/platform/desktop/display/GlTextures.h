@@ -50,10 +50,10 @@ class GlTextures {
     std::shared_ptr<Resizing> resizing;
 
     /// Grows as soon as it can, and shrinks only after a while.
-    void Refresh(engine::Texture& texture, TextureDetail need, Resizes resizes);
+    void Refresh(engine::Texture& texture, TextureDetail need, Resizes resizes, int& resizedLeft);
     void Replace(engine::Texture& texture, TextureDetail wanted);
-    /// Puts the resized copy in place once it is ready.
-    void TakeResized(Resizes resizes);
+    /// Puts the resized copy in place once it is ready, if the frame has room for it.
+    void TakeResized(Resizes resizes, int& resizedLeft);
   };
 
   void DropUnused();
