@@ -30,7 +30,7 @@ class Fault(Exception):
 
 def play_and_kill(program, folder, dice, at_menu=False):
     """Returns the journal of one launch."""
-    command = [program, "--monkey", "600", "--journal", "--data-dir", folder]
+    command = [program, "--minutes", "600", "--journal", "--data-dir", folder]
     command += ["--seed", str(dice.randrange(1_000_000))]
     frames_left = 0 if at_menu else dice.randrange(MOST_FRAMES)
     awaited = None
@@ -87,7 +87,7 @@ def run(program, kills, dice):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("program", help="the path of trekko-playtest")
+    parser.add_argument("program", help="the path of trekko-monkey")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()

@@ -172,7 +172,7 @@ TEST(ContentCheck, EveryTranslationHasItsGlyphs) {
   for (const std::string& file : ContentFiles::List("", "/terms.yaml")) {
     const Ref<TermTable> table = Assets::Load<TermTable>(AddressOf(file));
     for (const auto& [name, term] : table->Terms()) {
-      for (const auto& [code, text] : term.translations) {
+      for (const auto& [code, text] : term.Translations()) {
         EXPECT_EQ(font->MissingCharacters(text), "") << file << ": " << name << " in " << code;
       }
     }

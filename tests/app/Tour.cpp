@@ -7,9 +7,9 @@
 #include "engine/content/Scenes.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Stage.h"
+#include "monkey/GrownUp.h"
+#include "monkey/Sights.h"
 #include "parents/gate/ParentalGateMath.h"
-#include "playtest/monkey/GrownUp.h"
-#include "playtest/monkey/Sights.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/Tour.h"
 #include "engine/storage/Files.h"
-#include "playtest/monkey/GrownUp.h"
+#include "monkey/GrownUp.h"
 #include "services/progress/SavedData.h"
 #include "support/TestApp.h"
 

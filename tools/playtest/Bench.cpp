@@ -85,7 +85,7 @@ void Bench::RunFrame() {
   if (_step && Time::Frame() % kFramesBetweenCounts == 0) {
     _shadedScreens.Add(ShadedScreens(_frame));
   }
-  _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.BatchCount()));
+  _mostDrawCalls = std::max(_mostDrawCalls, static_cast<int>(_frame.Batches().size()));
   if (Time::Now() >= _lastTimedShot + kSecondsBetweenShots) {
     _lastTimedShot = Time::Now();
     Shoot(fmt::format("{:.0f}s", Time::Now()));

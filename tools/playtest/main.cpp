@@ -1,24 +1,19 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/AllTypes.h"
 #include "app/CommandLine.h"
-#include "app/ContentFolders.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Letters.h"
-#include "platform/desktop/Heap.h"
 #include "platform/desktop/display/OffscreenDisplay.h"
 #include "platform/desktop/display/Window.h"
 #include "platform/desktop/sound/DesktopSound.h"
 #include "playtest/Bench.h"
 #include "playtest/Playthrough.h"
+#include "playtest/ToolLaunch.h"
 #include "playtest/Tour.h"
-#include "playtest/monkey/MonkeyRun.h"
 #include "services/progress/Variables.h"
 
 namespace {
@@ -30,29 +25,9 @@ constexpr int kLastSeed = 10'000'000;
 struct Options {
   LaunchOptions launch;
   PlayOptions play;
-  MonkeyOptions monkey;
   std::string shots;
   bool window = false;
   bool tour = false;
-};
-
-/// A folder of its own for one run, removed however the run ends.
-class ScratchFolder {
- public:
-  ScratchFolder()
-      : _path(std::filesystem::temp_directory_path() /
-              fmt::format("trekko-playtest-{}", getpid())) {}
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
 };
 
 template <class E>
@@ -83,7 +58,6 @@ void Offer(Options& options, CommandLine& commandLine) {
                      [&](const auto& text) { play.seed = UpTo(text, kLastSeed); });
   commandLine.Option("--shots", "DIR", "saves a picture every five seconds and at each phase",
                      [&](const auto& text) { options.shots = text; });
-  options.monkey.OfferIn(commandLine);
   commandLine.Flag("--window", "plays in a real window, in real time", options.window);
   commandLine.Flag("--tour", "plays all levels, and reports what is held after the first and last",
                    options.tour);
@@ -127,43 +101,26 @@ bool Play(const Options& options) {
   return finished && bench.Errors() == 0;
 }
 
-bool Run(const std::vector<std::string>& arguments) {
+bool Run(const ToolLaunch& launch, const std::vector<std::string>& arguments) {
   Options options;
   CommandLine commandLine;
   Offer(options, commandLine);
-  if (const std::vector<std::string> others = commandLine.Parse(arguments); !others.empty()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is no option; --help lists them", others[0]));
-  }
-  if (options.launch.help) {
-    fmt::print("Usage: trekko-playtest [OPTION]...\n\n{}", commandLine.Help());
+  if (!launch.Read(commandLine, arguments, options.launch)) {
     return true;
   }
-
   // Unless told otherwise it plays a fresh install, and never asks the maker's servers.
-  const ScratchFolder scratch;
   AppOptions& app = options.launch.app;
-  if (app.dataFolder.empty()) {
-    app.dataFolder = scratch.Path();
-  }
-  options.launch.device.offline |=
-      options.launch.device.servicesOrigin.empty() && options.monkey.minutes == 0;
-  app.contentFolders = ContentFolders();
+  launch.Prepare(app);
+  options.launch.device.offline |= options.launch.device.servicesOrigin.empty();
   app.seed = options.play.seed;
   app.lockstep = !options.window;
   app.printedLevel = LogLevel::Warning;
 
-  return options.monkey.minutes > 0 ? RunMonkey(options.monkey, options.launch, options.shots)
-                                    : Play(options);
+  return Play(options);
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  platform::KeepHeapSmall();
-  try {
-    return Run({arguments + 1, arguments + count}) ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "trekko-playtest: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  return ToolLaunch::Main("trekko-playtest", {arguments + 1, arguments + count}, Run);
 }

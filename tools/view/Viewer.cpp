@@ -123,7 +123,7 @@ void Viewer::TakePicture(const Framing& framing) {
   camera.SetOrthographicSize(framing.size.value_or(camera.OrthographicSize()));
   DrawList list;
   Stage::Compose(list);
-  _drawCalls = std::max(_drawCalls, static_cast<int>(list.BatchCount()));
+  _drawCalls = std::max(_drawCalls, static_cast<int>(list.Batches().size()));
   _pictures.push_back(Stage::Capture());
 }
 

@@ -17,8 +17,8 @@ namespace {
 std::vector<FontData> FontsOfEnabledLanguages(const Term& fontTerm) {
   std::vector<FontData> fonts;
   for (const std::string& language : Localization::Languages()) {
-    fonts.push_back(
-        {.Language = language, .Font = fontTerm.In(Localization::CodeOfLanguage(language))});
+    fonts.push_back({.Language = language,
+                     .Font = std::string(fontTerm.In(Localization::CodeOfLanguage(language)))});
   }
   return fonts;
 }

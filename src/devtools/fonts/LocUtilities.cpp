@@ -13,8 +13,7 @@ namespace {
 
 /// Empty when the term has none for that language, with its region or without.
 std::string_view OwnTranslation(const engine::Term& term, std::string_view code) {
-  const bool translated =
-      term.translations.contains(code) || term.translations.contains(engine::WithoutRegion(code));
+  const bool translated = term.Has(code) || term.Has(engine::WithoutRegion(code));
   return translated ? term.In(code) : std::string_view();
 }
 

@@ -12,8 +12,6 @@ namespace engine {
 namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
-/// Each is a draw call more. The first, which lie furthest back, are mostly the largest.
-constexpr std::size_t kMostSolidBatches = 8;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
@@ -40,6 +38,19 @@ bool Repeats(std::span<const DrawList::ScreenVertex> vertices, int axis) {
   return std::ranges::any_of(vertices, [axis](const DrawList::ScreenVertex& vertex) {
     return vertex.uv[axis] < -kRepeatTolerance || vertex.uv[axis] > 1 + kRepeatTolerance;
   });
+}
+
+Rect Bounds(std::span<const DrawList::ScreenVertex> vertices) {
+  Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const DrawList::ScreenVertex& vertex : vertices) {
+    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+  }
+  return bounds;
+}
+
+/// Whether some pixel lies inside both; rectangles that meet along a side share none.
+bool SharePixels(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 void Measure(DrawList::Batch& batch, float texelsPerPixel) {
@@ -79,8 +90,6 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
-  _solidIndices.clear();
-  _solidBatches.clear();
   SetView({});
 }
 
@@ -127,7 +136,7 @@ void DrawList::AddTriangles(const Ref<Texture>& texture, std::span<const Vertex>
   if (!AddVisibleVertices(vertices)) {
     return;
   }
-  Batch& batch = Join(_batches, _indices, texture, vertices.size(), indices);
+  Batch& batch = Join(texture, vertices.size(), indices, false);
   if (texture) {
     MeasureEdges(std::span(_vertices).last(vertices.size()), batch);
   }
@@ -192,13 +201,37 @@ void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, con
   }
 }
 
-bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color) const {
-  return FitsASolidBatch(texture) && Premultiplied(color * _tint).a == UINT8_MAX;
+bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color, const Rect& area) const {
+  if (Premultiplied(color * _tint).a != UINT8_MAX) {
+    return false;
+  }
+  const Batch* joined = BatchToJoin(texture, true, area.Transformed(_localToScreen));
+  return joined == nullptr || joined->isOpaque;
 }
 
-bool DrawList::FitsASolidBatch(const Ref<Texture>& texture) const {
-  return _solidBatches.size() < kMostSolidBatches ||
-         (_solidBatches.back().texture == texture && _solidBatches.back().clip == _clips.back());
+// The last batch takes triangles of its own kind, and an opaque one takes those to blend, which
+// blending changes nothing of. The one before it takes them too where the last covers none of
+// them, so that a picture drawn twice side by side is two draw calls and not four.
+const DrawList::Batch* DrawList::BatchToJoin(const Ref<Texture>& texture, bool isOpaque,
+                                             const Rect& bounds) const {
+  const auto fits = [&](const Batch& batch) {
+    return batch.texture == texture && batch.clip == _clips.back() && batch.isOpaque == isOpaque;
+  };
+  if (_batches.empty()) {
+    return nullptr;
+  }
+  const Batch& last = _batches.back();
+  if (fits(last)) {
+    return &last;
+  }
+  if (_batches.size() > 1) {
+    const Batch& beforeLast = _batches[_batches.size() - 2];
+    if (fits(beforeLast) && !SharePixels(last.bounds, bounds)) {
+      return &beforeLast;
+    }
+  }
+  const bool blendsAlike = isOpaque && last.texture == texture && last.clip == _clips.back();
+  return blendsAlike ? &last : nullptr;
 }
 
 bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
@@ -227,30 +260,39 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
 
 DrawList::Batch& DrawList::JoinQuad(const Ref<Texture>& texture, bool isSolid) {
   const bool isOpaque =
-      isSolid && FitsASolidBatch(texture) &&
-      std::ranges::all_of(std::span(_vertices).last(4),
-                          [](const ScreenVertex& vertex) { return vertex.color.a == UINT8_MAX; });
-  if (isOpaque) {
-    return Join(_solidBatches, _solidIndices, texture, 4, kQuadIndices);
-  }
-  return Join(_batches, _indices, texture, 4, kQuadIndices);
+      isSolid && std::ranges::all_of(std::span(_vertices).last(4), [](const ScreenVertex& vertex) {
+        return vertex.color.a == UINT8_MAX;
+      });
+  return Join(texture, 4, kQuadIndices, isOpaque);
 }
 
-DrawList::Batch& DrawList::Join(std::vector<Batch>& batches, std::vector<std::uint32_t>& indices,
-                                const Ref<Texture>& texture, std::size_t vertexCount,
-                                std::span<const int> order) {
-  if (batches.empty() || batches.back().texture != texture ||
-      batches.back().clip != _clips.back()) {
-    batches.push_back({.texture = texture, .clip = _clips.back(), .firstIndex = indices.size()});
-  }
-  Batch& batch = batches.back();
+DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexCount,
+                                std::span<const int> order, bool isOpaque) {
   const auto added = std::span(_vertices).last(vertexCount);
+  const Rect bounds = Bounds(added);
+  const Batch* joined = BatchToJoin(texture, isOpaque, bounds);
+  if (joined == nullptr) {
+    _batches.push_back({.texture = texture,
+                        .clip = _clips.back(),
+                        .isOpaque = isOpaque,
+                        .firstIndex = _indices.size()});
+    joined = &_batches.back();
+  }
+  Batch& batch = _batches[static_cast<std::size_t>(joined - _batches.data())];
   batch.repeatsX = batch.repeatsX || Repeats(added, 0);
   batch.repeatsY = batch.repeatsY || Repeats(added, 1);
-  batch.indexCount += order.size();
+  batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
   const auto first = static_cast<std::uint32_t>(_vertices.size() - vertexCount);
-  for (const int index : order) {
-    indices.push_back(first + index);
+  const auto end =
+      _indices.begin() + static_cast<std::ptrdiff_t>(batch.firstIndex + batch.indexCount);
+  _indices.insert(end, order.size(), 0);
+  for (std::size_t index = 0; index < order.size(); ++index) {
+    _indices[batch.firstIndex + batch.indexCount + index] = first + order[index];
+  }
+  batch.indexCount += order.size();
+  // Only the last batch can lie after it.
+  if (&batch != &_batches.back()) {
+    _batches.back().firstIndex += order.size();
   }
   return batch;
 }

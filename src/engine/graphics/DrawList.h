@@ -22,7 +22,8 @@ struct Vertex {
 };
 
 /// The triangles of one frame, back to front, gathered into as few batches as possible. Shapes are
-/// given in the space of the current transform; an empty texture draws plain colour.
+/// given in the space of the current transform; an empty texture draws plain colour. The display
+/// paints the batches in order, each over those before it.
 class DrawList {
  public:
   static inline const Rect kWholeTexture{{0, 0}, {1, 1}};
@@ -43,6 +44,9 @@ class DrawList {
     bool repeatsY = false;
     float leastTexelsPerPixel = kInfinity;  ///< Where the texture is shown largest.
     float mostTexelsPerPixel = 0;
+    /// Every triangle of it hides what lies behind it, so it is painted without blending.
+    bool isOpaque = false;
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};  ///< Around its triangles, on the screen.
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
   };
@@ -73,37 +77,35 @@ class DrawList {
   void AddQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
   void AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   /// The same for a part of a texture whose texels, and those that filtering reads beside them,
-  /// are all opaque. Where the colour is opaque too, nothing behind it shows, so the display may
-  /// paint it first and leave what it covers unshaded; the first few textures so drawn have that.
+  /// are all opaque. Where the colour is opaque too, nothing behind it shows, so the display need
+  /// not blend it: it starts an opaque batch where it cannot join the last one.
   void AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   void AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
-  /// Whether solid quads of this texture and colour, added now, would be painted first.
-  bool PaintsOpaque(const Ref<Texture>& texture, Color color) const;
+  /// Whether solid quads of this texture and colour, added now inside `area`, would be painted
+  /// without blending.
+  bool PaintsOpaque(const Ref<Texture>& texture, Color color, const Rect& area) const;
 
   Vec2 ScreenSize() const { return _screenSize; }
   Color Background() const { return _background; }
   const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
+  /// Back to front; each is a draw call.
   const std::vector<Batch>& Batches() const { return _batches; }
-  /// The opaque triangles, apart from the others, and in no order: a triangle's first vertex
-  /// comes after those of every triangle that it hides.
-  const std::vector<std::uint32_t>& SolidIndices() const { return _solidIndices; }
-  const std::vector<Batch>& SolidBatches() const { return _solidBatches; }
-  /// Draw calls of both kinds.
-  std::size_t BatchCount() const { return _batches.size() + _solidBatches.size(); }
 
  private:
   void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
                       bool isSolid);
-  bool FitsASolidBatch(const Ref<Texture>& texture) const;
+  /// The batch that triangles of this kind, which cover `bounds` of the screen, would join
+  /// without changing what is painted; none when they start one.
+  const Batch* BatchToJoin(const Ref<Texture>& texture, bool isOpaque, const Rect& bounds) const;
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);
-  /// For the four vertices that were added last: with the opaque triangles if it may go there.
+  /// For the four vertices that were added last, which are opaque if `isSolid` and their colour is.
   Batch& JoinQuad(const Ref<Texture>& texture, bool isSolid);
-  /// For the vertices that were added last, which `order` makes triangles of: the last of those
-  /// batches if it fits, or a new one. Their texels are left to measure.
-  Batch& Join(std::vector<Batch>& batches, std::vector<std::uint32_t>& indices,
-              const Ref<Texture>& texture, std::size_t vertexCount, std::span<const int> order);
+  /// For the vertices that were added last, which `order` makes triangles of: the batch that they
+  /// may join, or a new one. Their texels are left to measure.
+  Batch& Join(const Ref<Texture>& texture, std::size_t vertexCount, std::span<const int> order,
+              bool isOpaque);
 
   Vec2 _screenSize;
   Color _background;
@@ -115,8 +117,6 @@ class DrawList {
   std::vector<ScreenVertex> _vertices;
   std::vector<std::uint32_t> _indices;
   std::vector<Batch> _batches;
-  std::vector<std::uint32_t> _solidIndices;
-  std::vector<Batch> _solidBatches;
 };
 
 }  // namespace engine

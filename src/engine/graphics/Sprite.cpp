@@ -96,7 +96,7 @@ void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
   }
   const Texture& texture = *_part.texture;
   const Vec2 margin = texture.IsAtlas() ? kAtlasMargin / (Uv().Size() * texture.Size()) : Vec2();
-  if (const auto& cover = CoverFor(list, color); IsCoverWorthIt(list, area, cover.get())) {
+  if (const auto& cover = CoverFor(list, area, color); IsCoverWorthIt(list, area, cover.get())) {
     DrawCover(list, Grown(area, margin), Grown(Uv(), margin), color, *cover);
   } else {
     list.AddQuad(_part.texture, Grown(area, margin), Grown(Uv(), margin), color);
@@ -167,7 +167,7 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
   }
   const Rect body = Band(area, bodyBottom, bodyTop);
   const Rect bodyUv = Band(uv, bodyBottomV, bodyTopV);
-  const auto& cover = CoverFor(list, color);
+  const auto& cover = CoverFor(list, body, color);
   if (timesAcross == 1 && IsCoverWorthIt(list, area, cover.get())) {
     DrawCover(list, body, bodyUv, color, *cover);
   } else {
@@ -197,8 +197,9 @@ void Sprite::DrawShade(DrawList& list, const Rect& area, Color color) const {
   }
 }
 
-const std::shared_ptr<const Cover>& Sprite::CoverFor(const DrawList& list, Color color) const {
-  if (_part.blended && !list.PaintsOpaque(_part.texture, color)) {
+const std::shared_ptr<const Cover>& Sprite::CoverFor(const DrawList& list, const Rect& area,
+                                                     Color color) const {
+  if (_part.blended && !list.PaintsOpaque(_part.texture, color, area)) {
     return _part.blended;
   }
   return _part.cover;

@@ -55,7 +55,8 @@ class Sprite : public Asset {
   void DrawShade(DrawList& list, const Rect& area, Color color) const;
   /// The baker's cover for drawing in `color` now: the one all to blend where the list would blend
   /// the solid pieces too. Null when the picture is drawn whole.
-  const std::shared_ptr<const Cover>& CoverFor(const DrawList& list, Color color) const;
+  const std::shared_ptr<const Cover>& CoverFor(const DrawList& list, const Rect& area,
+                                               Color color) const;
   /// Whether the cover holds, and saves work, when the picture is drawn over `area`.
   bool IsCoverWorthIt(const DrawList& list, const Rect& area, const Cover* cover) const;
   /// The pieces of the cover inside `uv`, which is drawn over `area`.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::shared_ptr<const Cover> ReadCover(const Node& node) {
     const Vec2 size(fields[2].AsFloat(), fields[3].AsFloat());
     cover->push_back({Rect::FromSize(corner, size), fields[4].AsBool()});
   }
+  // The solid pieces go into a batch of their own, painted without blending, only if they come
+  // before the others. No piece overlaps another.
+  std::ranges::stable_partition(*cover, &CoverPiece::solid);
   return cover;
 }
 

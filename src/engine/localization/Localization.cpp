@@ -136,7 +136,7 @@ std::string Localization::Translate(std::string_view term) {
 
 std::string Localization::Translate(std::string_view term, std::string_view languageCode) {
   const Term* found = App::Get<Glossary>().Find(term);
-  return found != nullptr ? found->In(languageCode) : std::string();
+  return found != nullptr ? std::string(found->In(languageCode)) : std::string();
 }
 
 Ref<Font> Localization::FontOf(std::string_view term) {

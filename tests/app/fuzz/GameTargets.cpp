@@ -4,7 +4,7 @@
 #include "app/Tour.h"
 #include "app/fuzz/FuzzTargets.h"
 #include "engine/storage/Files.h"
-#include "playtest/monkey/GrownUp.h"
+#include "monkey/GrownUp.h"
 #include "services/MakerServices.h"
 #include "support/TestApp.h"
 #include "support/TestServices.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
-#include "playtest/monkey/Dice.h"
+#include "monkey/Dice.h"
 
 /// Damages good input. JSON mostly stays JSON, so that the damage gets past the parser.
 class Mutator {

@@ -116,7 +116,7 @@ TEST_F(Drawing, APictureFirstShownSmallIsSharpWhenItGrows) {
   EXPECT_TRUE(std::ranges::equal(grown.Pixels(), TestApp::Screenshot().Pixels()));
 }
 
-TEST_F(Drawing, ASheetIsOneDrawCallAndWhatIsOutOfSightIsNone) {
+TEST_F(Drawing, ASheetIsTwoDrawCallsAndWhatIsOutOfSightIsNone) {
   _app.Spawn(R"(
 children:
   Coin$(n): {each: 5, SpriteRenderer: run/pickups/pickups#coin}
@@ -125,13 +125,17 @@ children:
 )");
   DrawList list;
   Stage::Compose(list);
-  EXPECT_EQ(list.Batches().size(), 1);
+  // The first coin's opaque middle, and then the rest of the page over it.
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_TRUE(list.Batches()[0].isOpaque);
+  EXPECT_FALSE(list.Batches()[1].isOpaque);
+  EXPECT_EQ(list.Batches()[1].texture, list.Batches()[0].texture);
   EXPECT_TRUE(std::ranges::all_of(list.Vertices(), [](const DrawList::ScreenVertex& vertex) {
     return vertex.position.x < 400;
   }));
 }
 
-TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
+TEST_F(Drawing, OpaquePiecesArePaintedWithoutBlendingInBatchesOfTheirOwnUnlessTheyFade) {
   const Ref<Texture> page = Make<Texture>(Bitmap(8, 8, kRed));
   const Ref<Texture> other = Make<Texture>(Bitmap(8, 8, kBlue));
   const Rect uv = DrawList::kWholeTexture;
@@ -142,22 +146,46 @@ TEST_F(Drawing, OpaquePiecesJoinApartFromTheRestUnlessTheyFade) {
   list.AddQuad(other, {{20, 0}, {30, 10}}, uv, Color::White());
   list.AddSolidQuad(page, {{30, 0}, {40, 10}}, uv, Color::White());
   list.AddSolidQuad(page, {{40, 0}, {50, 10}}, uv, Color::White().WithAlpha(0.5F));
+  // Blending an opaque piece changes nothing, so under the last it joins that.
+  list.AddSolidQuad(page, {{45, 0}, {55, 10}}, uv, Color::White());
   list.AddSolidQuad(page, {{-20, 0}, {-10, 10}}, uv, Color::White());
 
-  ASSERT_EQ(list.SolidBatches().size(), 1);
-  EXPECT_EQ(list.SolidBatches()[0].indexCount, 12);
-  EXPECT_EQ(list.SolidIndices().at(6), 12);
-  ASSERT_EQ(list.Batches().size(), 3);
-  EXPECT_EQ(list.Batches()[2].texture, page);
-  EXPECT_EQ(list.BatchCount(), 4);
-
-  // Each texture's opaque triangles are a draw call more, so only the first few are kept apart.
-  list.Begin({100, 100}, Color::White());
-  for (int texture = 0; texture < 20; ++texture) {
-    list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), {{0, 0}, {10, 10}}, uv, Color::White());
+  std::vector<std::pair<Ref<Texture>, bool>> batches;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    batches.emplace_back(batch.texture, batch.isOpaque);
   }
-  EXPECT_LT(list.SolidBatches().size(), 10);
-  EXPECT_EQ(list.BatchCount(), 20);
+  const std::vector<std::pair<Ref<Texture>, bool>> expected{
+      {page, true}, {page, false}, {other, false}, {page, true}, {page, false}};
+  EXPECT_EQ(batches, expected);
+  EXPECT_EQ(list.Batches().back().indexCount, 12);
+  EXPECT_EQ(list.Indices().at(list.Batches().back().firstIndex + 6), 20);
+}
+
+// A picture drawn twice side by side, in an opaque batch and one to blend, is still two batches.
+TEST_F(Drawing, APieceThatTheLastBatchDoesNotCoverJoinsTheOneBeforeIt) {
+  const Ref<Texture> page = Make<Texture>(Bitmap(8, 8, kRed));
+  const Rect uv = DrawList::kWholeTexture;
+  const auto draw = [&](DrawList& list, float left) {
+    list.AddSolidQuad(page, {{left, 0}, {left + 10, 10}}, uv, Color::White());
+    list.AddQuad(page, {{left, 10}, {left + 10, 20}}, uv, Color::White());
+  };
+  DrawList list;
+  list.Begin({100, 100}, Color::White());
+  draw(list, 0);
+  draw(list, 10);
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_EQ(list.Batches()[0].indexCount, 12);
+  EXPECT_EQ(list.Batches()[1].firstIndex, 12);
+  EXPECT_EQ(list.Indices().at(6), 8);
+  EXPECT_EQ(list.Indices().at(18), 12);
+
+  // Under what the last batch blends, it must wait its turn.
+  list.AddSolidQuad(page, {{5, 15}, {15, 25}}, uv, Color::White());
+  ASSERT_EQ(list.Batches().size(), 2);
+  EXPECT_EQ(list.Batches()[1].indexCount, 18);
+  EXPECT_FALSE(list.PaintsOpaque(page, Color::White(), {{5, 12}, {8, 14}}));
+  EXPECT_TRUE(list.PaintsOpaque(page, Color::White(), {{40, 5}, {50, 8}}));
+  EXPECT_FALSE(list.PaintsOpaque(page, Color::White().WithAlpha(0.9F), {{40, 5}, {50, 8}}));
 }
 
 TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
@@ -207,10 +235,10 @@ TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
     return numbers;
   };
   const auto batches = [](const std::vector<DrawList::Batch>& all) {
-    std::vector<std::tuple<std::size_t, std::size_t, bool, bool, float, float>> figures;
+    std::vector<std::tuple<std::size_t, std::size_t, bool, bool, bool, float, float>> figures;
     for (const DrawList::Batch& batch : all) {
       figures.emplace_back(batch.firstIndex, batch.indexCount, batch.repeatsX, batch.repeatsY,
-                           batch.leastTexelsPerPixel, batch.mostTexelsPerPixel);
+                           batch.isOpaque, batch.leastTexelsPerPixel, batch.mostTexelsPerPixel);
     }
     return figures;
   };
@@ -220,9 +248,7 @@ TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
       const DrawList inCorners = draw(transform, material, true);
       EXPECT_EQ(positions(whole), positions(inCorners));
       EXPECT_EQ(whole.Indices(), inCorners.Indices());
-      EXPECT_EQ(whole.SolidIndices(), inCorners.SolidIndices());
       EXPECT_EQ(batches(whole.Batches()), batches(inCorners.Batches()));
-      EXPECT_EQ(batches(whole.SolidBatches()), batches(inCorners.SolidBatches()));
     }
   }
 
@@ -241,33 +267,31 @@ TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
   EXPECT_FALSE(list.Batches()[0].repeatsX);
 }
 
-// Past the textures whose opaque triangles are kept apart, a covered picture is all blended, so it
-// is drawn in the fewer pieces that the baker found for that.
+// After a blended piece of its own page, a covered picture would be blended whole, so it is drawn
+// in the fewer pieces that the baker found for that.
 TEST_F(Drawing, APictureWhoseSolidPiecesWouldBeBlendedIsDrawnInFewerPieces) {
   const Ref<Sprite> badge = Sprite::Load("parents/catalogue/badge");
   const Rect area{{0, 0}, {320, 320}};
-  const auto trianglesOf = [&](const std::vector<DrawList::Batch>& batches) {
+  const auto trianglesOf = [&](const DrawList& list, bool opaque) {
     std::size_t count = 0;
-    for (const DrawList::Batch& batch : batches) {
-      count += batch.texture == badge->GetTexture() ? batch.indexCount / 3 : 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const bool counts = batch.texture == badge->GetTexture() && batch.isOpaque == opaque;
+      count += counts ? batch.indexCount / 3 : 0;
     }
     return count;
   };
   DrawList list;
   list.Begin({400, 400}, Color::White());
   badge->Draw(list, area, Color::White());
-  const std::size_t alone = trianglesOf(list.Batches()) + trianglesOf(list.SolidBatches());
-  EXPECT_GT(trianglesOf(list.SolidBatches()), 0);
+  const std::size_t alone = trianglesOf(list, false) + trianglesOf(list, true);
+  EXPECT_GT(trianglesOf(list, true), 0);
 
   list.Begin({400, 400}, Color::White());
-  for (int texture = 0; texture < 8; ++texture) {
-    list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), area, DrawList::kWholeTexture,
-                      Color::White());
-  }
+  list.AddQuad(badge->GetTexture(), {{0, 0}, {1, 1}}, DrawList::kWholeTexture, Color::White());
   badge->Draw(list, area, Color::White());
-  EXPECT_EQ(trianglesOf(list.SolidBatches()), 0);
-  EXPECT_GT(trianglesOf(list.Batches()), 0);
-  EXPECT_LT(trianglesOf(list.Batches()), alone);
+  EXPECT_EQ(trianglesOf(list, true), 0);
+  EXPECT_GT(trianglesOf(list, false), 0);
+  EXPECT_LT(trianglesOf(list, false), alone);
 }
 
 TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
@@ -289,7 +313,7 @@ TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
   shot(pieces, whole);
   DrawList list;
   Stage::Compose(list);
-  ASSERT_FALSE(list.SolidBatches().empty());
+  ASSERT_TRUE(std::ranges::any_of(list.Batches(), &DrawList::Batch::isOpaque));
 
   for (const auto& [angle, alpha] :
        {std::pair{0.0F, 1.0F}, {180.0F, 1.0F}, {17.0F, 1.0F}, {0.0F, 0.6F}}) {
@@ -322,9 +346,9 @@ TEST_F(Drawing, AnEvenlyShadedPictureIsPaintedFromItsColoursAsItsTextureWouldBe)
   fromTexture->SetActive(false);
   DrawList list;
   Stage::Compose(list);
-  ASSERT_EQ(list.SolidBatches().size(), 1);
-  EXPECT_FALSE(list.SolidBatches()[0].texture);
-  EXPECT_TRUE(list.Batches().empty());
+  ASSERT_EQ(list.Batches().size(), 1);
+  EXPECT_FALSE(list.Batches()[0].texture);
+  EXPECT_TRUE(list.Batches()[0].isOpaque);
 
   for (const bool upsideDown : {false, true}) {
     fromColours->Find<SpriteRenderer>()->SetFlipY(upsideDown);

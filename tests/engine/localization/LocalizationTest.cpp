@@ -120,11 +120,29 @@ TEST(TranslationsTest, AllOfThemCanBeDrawn) {
   for (const std::string& file : files) {
     const Ref<TermTable> table = Assets::Load<TermTable>(file.substr(0, file.rfind('.')));
     for (const auto& [name, term] : table->Terms()) {
-      for (const auto& [code, translation] : term.translations) {
+      for (const auto& [code, translation] : term.Translations()) {
         EXPECT_EQ(Font::Default()->MissingCharacters(translation), "") << name << ' ' << code;
       }
     }
   }
+}
+
+// Every language's words are kept for the life of the app, though a child reads one of them.
+TEST(TranslationsTest, AreHeldInAboutTheirOwnBytes) {
+  const TestApp app;
+  std::size_t texts = 0;
+  std::size_t held = 0;
+  for (const std::string& file : ContentFiles::List("", "/terms.yaml")) {
+    const Ref<TermTable> table = Assets::Load<TermTable>(file.substr(0, file.rfind('.')));
+    for (const auto& [name, term] : table->Terms()) {
+      for (const auto& [code, translation] : term.Translations()) {
+        texts += translation.size();
+      }
+    }
+    held += table->HeldBytes();
+  }
+  EXPECT_GT(texts, 0);
+  EXPECT_LE(held, texts * 3 / 2);
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <ranges>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -19,21 +16,18 @@ using engine::DrawList;
 using engine::Vec2i;
 using ScreenVertex = DrawList::ScreenVertex;
 
-// Pictures are stored top row first, and texture coordinates count from the bottom. A vertex that
-// comes later in the list is nearer, so that what the opaque triangles hide fails the depth test.
+// Pictures are stored top row first, and texture coordinates count from the bottom.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 layout(location = 3) in float vertexGrey;
 uniform vec2 screenSize;
-uniform float depthStep;
 out vec2 uv;
 out vec4 color;
 flat out float grey;
 void main() {
-  float depth = 1.0 - float(gl_VertexID + 1) * depthStep;
-  gl_Position = vec4(position / screenSize * 2.0 - 1.0, depth, 1.0);
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
   uv = vec2(vertexUv.x, 1.0 - vertexUv.y);
   color = vertexColor;
   grey = vertexGrey;
@@ -112,78 +106,6 @@ void Fill(GLenum target, const std::vector<T>& items) {
   glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
 }
 
-constexpr std::size_t kTriangleIndices = 3;
-
-void Append(const std::vector<std::uint32_t>& from, std::size_t first, std::size_t count,
-            std::vector<std::uint32_t>& indices) {
-  const auto start = from.begin() + static_cast<std::ptrdiff_t>(first);
-  indices.insert(indices.end(), start, start + static_cast<std::ptrdiff_t>(count));
-}
-
-/// The opaque batches of plain colours: those behind every other triangle, which hide nothing, and
-/// the others.
-struct PlainBatches {
-  std::vector<DrawList::Batch> behind;
-  std::vector<DrawList::Batch> between;
-};
-
-std::span<const std::uint32_t> IndicesOf(const DrawList::Batch& batch,
-                                         const std::vector<std::uint32_t>& indices) {
-  return std::span(indices).subspan(batch.firstIndex, batch.indexCount);
-}
-
-/// The first vertex of a triangle that is neither opaque nor of a plain colour, or the end.
-std::uint32_t FirstOtherVertex(const DrawList& frame) {
-  std::uint32_t first = frame.Vertices().size();
-  if (!frame.Indices().empty()) {
-    first = std::ranges::min(frame.Indices());
-  }
-  for (const DrawList::Batch& batch : frame.SolidBatches()) {
-    if (batch.texture) {
-      first = std::min(first, std::ranges::min(IndicesOf(batch, frame.SolidIndices())));
-    }
-  }
-  return first;
-}
-
-/// Appends the frame's opaque triangles of plain colours to `indices`, in the frame's order, and
-/// gives their batches.
-PlainBatches PlainInOrder(const DrawList& frame, std::vector<std::uint32_t>& indices) {
-  PlainBatches plain;
-  const std::uint32_t firstOther = FirstOtherVertex(frame);
-  for (const DrawList::Batch& batch : frame.SolidBatches()) {
-    if (batch.texture) {
-      continue;
-    }
-    const bool isBehind = std::ranges::max(IndicesOf(batch, frame.SolidIndices())) < firstOther;
-    std::vector<DrawList::Batch>& batches = isBehind ? plain.behind : plain.between;
-    batches.push_back(batch);
-    batches.back().firstIndex = indices.size();
-    Append(frame.SolidIndices(), batch.firstIndex, batch.indexCount, indices);
-  }
-  return plain;
-}
-
-/// Appends the frame's other opaque triangles to `indices`, the nearest first, and gives their
-/// batches in that order. Within a batch too, a nearer triangle hides what lies behind it from
-/// being shaded.
-std::vector<DrawList::Batch> TexturedNearestFirst(const DrawList& frame,
-                                                  std::vector<std::uint32_t>& indices) {
-  std::vector<DrawList::Batch> batches;
-  for (const DrawList::Batch& batch : std::views::reverse(frame.SolidBatches())) {
-    if (!batch.texture) {
-      continue;
-    }
-    batches.push_back(batch);
-    batches.back().firstIndex = indices.size();
-    for (std::size_t end = batch.firstIndex + batch.indexCount; end > batch.firstIndex;
-         end -= kTriangleIndices) {
-      Append(frame.SolidIndices(), end - kTriangleIndices, kTriangleIndices, indices);
-    }
-  }
-  return batches;
-}
-
 /// While it lives, painting goes into a picture in place of the window.
 class HiddenTarget {
  public:
@@ -191,40 +113,31 @@ class HiddenTarget {
     glGenRenderbuffers(1, &_pixels);
     glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &_depths);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depths);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depths);
   }
   HiddenTarget(const HiddenTarget&) = delete;
   HiddenTarget& operator=(const HiddenTarget&) = delete;
   ~HiddenTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &_frame);
-    glDeleteRenderbuffers(1, &_depths);
     glDeleteRenderbuffers(1, &_pixels);
   }
 
  private:
   GLuint _pixels = 0;
-  GLuint _depths = 0;
   GLuint _frame = 0;
 };
 
 }  // namespace
 
 GlPainter::Program::Program(GLuint linked)
-    : name(linked),
-      screenSize(glGetUniformLocation(linked, "screenSize")),
-      depthStep(glGetUniformLocation(linked, "depthStep")) {}
+    : name(linked), screenSize(glGetUniformLocation(linked, "screenSize")) {}
 
-void GlPainter::Program::Use(engine::Vec2 screen, float step) const {
+void GlPainter::Program::Use(engine::Vec2 screen) const {
   glUseProgram(name);
   glUniform2f(screenSize, screen.x, screen.y);
-  glUniform1f(depthStep, step);
 }
 
 GlPainter::GlPainter()
@@ -237,51 +150,33 @@ GlPainter::GlPainter()
   DescribeAttribute(3, 1, GL_FLOAT, offsetof(ScreenVertex, grey));
 
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_BLEND);
 }
 
 void GlPainter::Prepare(const DrawList& frame, GlTextures::Resizes resizes) {
   _textures.PrepareFor(frame, resizes);
 }
 
+// Without a depth buffer a software driver shades an opaque triangle for less, and drops what was
+// to be painted under one that covers a whole tile of the screen.
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  const float depthStep = 2.0F / static_cast<float>(frame.Vertices().size() + 1);
   for (const Program* program : {&_plain, &_textured}) {
-    program->Use(frame.ScreenSize(), depthStep);
+    program->Use(frame.ScreenSize());
   }
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
-  _indices.assign(frame.Indices().begin(), frame.Indices().end());
-  const PlainBatches plainBatches = PlainInOrder(frame, _indices);
-  const std::vector<DrawList::Batch> solidBatches = TexturedNearestFirst(frame, _indices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
   glEnable(GL_SCISSOR_TEST);
-  // The opaque triangles first, so that each pixel is shaded once; the rest over them. Those of
-  // plain colours cost less to shade than to test the depth of, so they go first, back to front,
-  // and those behind everything need no depth at all.
-  glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
-  for (const DrawList::Batch& batch : plainBatches.behind) {
-    PaintBatch(batch);
-  }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_ALWAYS);
-  for (const DrawList::Batch& batch : plainBatches.between) {
-    PaintBatch(batch);
-  }
-  glDepthFunc(GL_LESS);
-  for (const DrawList::Batch& batch : solidBatches) {
-    if (!_textures.IsClear(batch.texture)) {
-      PaintBatch(batch);
-    }
-  }
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
   for (const DrawList::Batch& batch : frame.Batches()) {
+    // Opaque, a picture that is not there yet would hide what lies behind it.
+    if (batch.isOpaque && _textures.IsClear(batch.texture)) {
+      continue;
+    }
+    SetBlending(!batch.isOpaque);
     PaintBatch(batch);
   }
   glDisable(GL_SCISSOR_TEST);
@@ -299,6 +194,18 @@ engine::Bitmap GlPainter::Capture(const DrawList& frame) {
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   picture.FlipVertically();
   return picture;
+}
+
+void GlPainter::SetBlending(bool blends) {
+  if (blends == _blends) {
+    return;
+  }
+  _blends = blends;
+  if (blends) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
 }
 
 void GlPainter::PaintBatch(const DrawList::Batch& batch) {

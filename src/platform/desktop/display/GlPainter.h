@@ -24,22 +24,21 @@ class GlPainter {
   /// A linked shader program, and where its uniforms are.
   struct Program {
     explicit Program(unsigned linked);
-    /// Makes it current, for a frame of that size and depth step between vertices.
-    void Use(engine::Vec2 screen, float step) const;
+    /// Makes it current, for a frame of that size.
+    void Use(engine::Vec2 screen) const;
 
     unsigned name;
     int screenSize;
-    int depthStep;
   };
 
+  void SetBlending(bool blends);
   void PaintBatch(const engine::DrawList::Batch& batch);
 
   GlTextures _textures;
   /// For batches with a texture, and for those of plain colours.
   Program _textured;
   Program _plain;
-  /// The frame's, kept to spare an allocation each frame.
-  std::vector<std::uint32_t> _indices;
+  bool _blends = true;
 };
 
 }  // namespace platform

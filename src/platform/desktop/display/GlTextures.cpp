@@ -140,15 +140,13 @@ void GlTextures::PrepareFor(const engine::DrawList& frame, Resizes resizes) {
   // First, so that the last scene's pictures make room for the new one's.
   DropUnused();
   std::unordered_map<engine::Ref<Texture>, TextureDetail> needs;
-  for (const auto* batches : {&frame.Batches(), &frame.SolidBatches()}) {
-    for (const engine::DrawList::Batch& batch : *batches) {
-      if (batch.texture) {
-        TextureDetail& need = needs[batch.texture];
-        need = need.With(TextureDetail::Needed(*batch.texture, batch.leastTexelsPerPixel,
-                                               batch.mostTexelsPerPixel));
-        // Those that nobody has prepared are at least decoded side by side.
-        batch.texture->Prepare();
-      }
+  for (const engine::DrawList::Batch& batch : frame.Batches()) {
+    if (batch.texture) {
+      TextureDetail& need = needs[batch.texture];
+      need = need.With(TextureDetail::Needed(*batch.texture, batch.leastTexelsPerPixel,
+                                             batch.mostTexelsPerPixel));
+      // Those that nobody has prepared are at least decoded side by side.
+      batch.texture->Prepare();
     }
   }
   int resizedLeft = resizes == Resizes::AtOnce ? std::numeric_limits<int>::max() : kResizedAFrame;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSmallestSide = 120;
 constexpr int kChannelBits = 8;
-constexpr int kDepthBits = 24;
 
 /// Left to itself, SDL falls back to a driver that shows nothing when there is no display.
 const char* DriversFor(GlWindow::Kind kind) {
@@ -37,7 +36,8 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, kChannelBits);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, kChannelBits);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, kChannelBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+  // Painted back to front, a frame needs no depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 }  // namespace

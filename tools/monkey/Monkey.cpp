@@ -1,12 +1,12 @@
-#include "playtest/monkey/Monkey.h"
+#include "monkey/Monkey.h"
 
 #include <array>
 
 #include "app/StartupHooks.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
+#include "monkey/Sights.h"
 #include "parents/gate/ParentalGateMath.h"
-#include "playtest/monkey/Sights.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scripting.h"
-#include "playtest/monkey/Dice.h"
+#include "monkey/Dice.h"
 
 /// What happens to a device in a child's hands: other apps come to the front, the screen changes
 /// its shape, frames stall and the connection drops.

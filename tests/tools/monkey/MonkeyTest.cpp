@@ -1,6 +1,6 @@
 #include "engine/content/Scenes.h"
 #include "foundations/curtains/ScreenTransition.h"
-#include "playtest/monkey/Monkey.h"
+#include "monkey/Monkey.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "playtest/monkey/Paws.h"
+#include "monkey/Paws.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/events/Raycaster.h"
-#include "playtest/monkey/Sights.h"
+#include "monkey/Sights.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/Scripting.h"
-#include "playtest/monkey/Dice.h"
+#include "monkey/Dice.h"
 
 /// How the monkey behaves for a while.
 struct Mood {

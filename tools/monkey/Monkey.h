@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "monkey/Dice.h"
+#include "monkey/GrownUp.h"
+#include "monkey/Mishaps.h"
+#include "monkey/Paws.h"
 #include "playtest/Hands.h"
-#include "playtest/monkey/Dice.h"
-#include "playtest/monkey/GrownUp.h"
-#include "playtest/monkey/Mishaps.h"
-#include "playtest/monkey/Paws.h"
 
 /// Plays the whole game as a very small child would, on a device that much happens to. Now and then
 /// a grown-up takes over, to see that the game can still be played from there.

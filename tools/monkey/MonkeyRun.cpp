@@ -1,4 +1,4 @@
-#include "playtest/monkey/MonkeyRun.h"
+#include "monkey/MonkeyRun.h"
 
 #include <chrono>
 #include <filesystem>
@@ -11,9 +11,9 @@
 #include "engine/graphics/PictureFormats.h"
 #include "engine/graphics/Stage.h"
 #include "engine/net/Network.h"
+#include "monkey/Monkey.h"
+#include "monkey/ProgressJournal.h"
 #include "platform/desktop/display/OffscreenDisplay.h"
-#include "playtest/monkey/Monkey.h"
-#include "playtest/monkey/ProgressJournal.h"
 #include "services/LoopbackServer.h"
 #include "services/MakerServices.h"
 #include "services/progress/Variables.h"
@@ -60,7 +60,7 @@ Json Report(const Monkey& monkey, bool passed) {
 }
 
 void ReportFailure(const Monkey& monkey, const std::exception& error, const std::string& shots) {
-  fmt::print(stderr, "trekko-playtest: {} (frame {}, in {}; {} level {})\n", error.what(),
+  fmt::print(stderr, "trekko-monkey: {} (frame {}, in {}; {} level {})\n", error.what(),
              monkey.Frames(), Scenes::ActiveName(), EnumName(*Variables::CurrentPack),
              *Variables::LevelId);
   if (!shots.empty()) {
@@ -73,9 +73,9 @@ void ReportFailure(const Monkey& monkey, const std::exception& error, const std:
 }  // namespace
 
 void MonkeyOptions::OfferIn(CommandLine& commandLine) {
-  commandLine.Option(
-      "--monkey", "MINUTES", "plays the whole game at random, from the intro",
-      [this](const auto& text) { minutes = CommandLine::Number(text, 0, kMostMinutes); });
+  commandLine.Option("--minutes", "N", "of game time to play (10)", [this](const auto& text) {
+    minutes = CommandLine::Number(text, 0, kMostMinutes);
+  });
   commandLine.Flag("--journal", "the monkey prints its progress, for tools/kill_test.py", journal);
   commandLine.Flag("--verbose", "the monkey prints the whole log", verbose);
 }

@@ -1,4 +1,4 @@
-#include "playtest/monkey/Sights.h"
+#include "monkey/Sights.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "playtest/monkey/ProgressJournal.h"
+#include "monkey/ProgressJournal.h"
 
 #include <chrono>
 #include <cstdio>

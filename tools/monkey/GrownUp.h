@@ -1,7 +1,7 @@
 #pragma once
 
+#include "monkey/Dice.h"
 #include "playtest/Hands.h"
-#include "playtest/monkey/Dice.h"
 
 /// Takes the device over in whatever state a child has left it, and proves by touches that the
 /// game goes on from there. Each deed throws when it does not.

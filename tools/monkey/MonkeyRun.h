@@ -6,12 +6,12 @@
 
 class CommandLine;
 
-/// What `--monkey` asks for.
+/// How the monkey plays.
 struct MonkeyOptions {
   void OfferIn(CommandLine& commandLine);
 
-  /// Of game time; none plays a level instead.
-  float minutes = 0;
+  /// Of game time.
+  float minutes = 10;
   /// Runs with real worker threads, and prints a `ProgressJournal`.
   bool journal = false;
   bool verbose = false;

@@ -1,12 +1,12 @@
-#include "playtest/monkey/GrownUp.h"
+#include "monkey/GrownUp.h"
 
 #include "engine/content/Scenes.h"
 #include "engine/ui/events/Raycaster.h"
 #include "minigames/newer/frame/Mission.h"
+#include "monkey/Sights.h"
 #include "playtest/Gate.h"
 #include "playtest/NewerGamePlayer.h"
 #include "playtest/OlderGamePlayer.h"
-#include "playtest/monkey/Sights.h"
 #include "run/camera/CommonCamera.h"
 #include "shell/menu/World.h"
 

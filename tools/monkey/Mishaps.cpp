@@ -1,4 +1,4 @@
-#include "playtest/monkey/Mishaps.h"
+#include "monkey/Mishaps.h"
 
 #include <array>
 
