@@ -153,6 +153,10 @@ GlPainter::GlPainter()
   glEnable(GL_BLEND);
 }
 
+void GlPainter::Prepare(const DrawList& frame, GlTextures::Resizes resizes) {
+  _textures.PrepareFor(frame, resizes);
+}
+
 // Without a depth buffer a software driver shades an opaque triangle for less, and drops what was
 // to be painted under one that covers a whole tile of the screen.
 void GlPainter::Paint(const DrawList& frame) {
@@ -164,7 +168,6 @@ void GlPainter::Paint(const DrawList& frame) {
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  _textures.PrepareFor(frame);
   Fill(GL_ARRAY_BUFFER, frame.Vertices());
   Fill(GL_ELEMENT_ARRAY_BUFFER, frame.Indices());
   glEnable(GL_SCISSOR_TEST);
@@ -185,6 +188,8 @@ engine::Bitmap GlPainter::Capture(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   engine::Bitmap picture(size.x, size.y);
   const HiddenTarget target(size);
+  // A picture shows each texture at the size that it needs.
+  Prepare(frame, GlTextures::Resizes::AtOnce);
   Paint(frame);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   picture.FlipVertically();

@@ -11,7 +11,11 @@ class GlPainter {
  public:
   GlPainter();
 
-  /// Into the window's back buffer.
+  /// Makes the copies of the textures that the frame needs. The driver may still be painting the
+  /// frame before, which these leave alone.
+  void Prepare(const engine::DrawList& frame,
+               GlTextures::Resizes resizes = GlTextures::Resizes::InBackground);
+  /// Into the window's back buffer, once prepared.
   void Paint(const engine::DrawList& frame);
   /// Into a picture.
   engine::Bitmap Capture(const engine::DrawList& frame);

@@ -3,11 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/PackedBitmap.h"
 #include "engine/graphics/Texture.h"
@@ -24,6 +28,9 @@ constexpr double kIdleSeconds = 3;
 /// A copy shrinks to the most that was needed of it in such a period.
 constexpr double kReviewSeconds = 3;
 constexpr int kStripRows = 16;
+/// Putting a resized copy in place costs the main thread 1 to 2 ms for a page, so the others that
+/// are ready wait for the frames after.
+constexpr int kResizedAFrame = 1;
 constexpr engine::Pixel kWhite{255, 255, 255, 255};
 
 /// A strip at a time: fresh memory for a whole page costs more than filling it does.
@@ -40,29 +47,47 @@ void FillLevel(int level, const PackedBitmap& pixels) {
   }
 }
 
+/// The pixels of a copy at each of its levels, largest first. They touch no driver, so that a
+/// worker can make them.
+struct Levels {
+  std::shared_ptr<const PackedBitmap> largest;
+  std::vector<PackedBitmap> halved;
+};
+
 // Halving here is quicker than asking a software driver to, which compiles a shader for it first.
-GLuint Upload(const PackedBitmap& pixels, int mostLevels) {
-  const Vec2i size = pixels.Size();
-  const int levels = std::min<int>(std::bit_width<unsigned>(std::max(size.x, size.y)), mostLevels);
+Levels MakeLevels(std::shared_ptr<const PackedBitmap> pixels, Vec2i size, int mostLevels) {
+  Levels levels;
+  levels.largest = size == pixels->Size() ? std::move(pixels)
+                                          : std::make_shared<PackedBitmap>(pixels->ShrunkTo(size));
+  const int count = std::min<int>(std::bit_width<unsigned>(std::max(size.x, size.y)), mostLevels);
+  for (int level = 1; level < count; ++level) {
+    const PackedBitmap& larger = level == 1 ? *levels.largest : levels.halved.back();
+    levels.halved.push_back(larger.ShrunkTo(glm::max(size >> level, 1)));
+  }
+  return levels;
+}
+
+GLuint Upload(const Levels& levels) {
+  const Vec2i size = levels.largest->Size();
+  const auto count = static_cast<GLsizei>(levels.halved.size() + 1);
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-  FillLevel(0, pixels);
-  PackedBitmap halved;
-  for (int level = 1; level < levels; ++level) {
-    halved = (level == 1 ? pixels : halved).ShrunkTo(glm::max(size >> level, 1));
-    FillLevel(level, halved);
+  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+  FillLevel(0, *levels.largest);
+  for (int level = 1; level < count; ++level) {
+    FillLevel(level, levels.halved[level - 1]);
   }
   // A driver may read two levels for every pixel otherwise, even of a texture that has one.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                  count > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return name;
 }
 
 GLuint UploadPlain(engine::Pixel colour) {
-  return Upload(PackedBitmap(Bitmap(1, 1, colour)), 1);
+  const auto pixel = std::make_shared<PackedBitmap>(Bitmap(1, 1, colour));
+  return Upload(MakeLevels(pixel, pixel->Size(), 1));
 }
 
 int MostLevels(const Texture& texture, TextureDetail detail) {
@@ -73,21 +98,33 @@ int MostLevels(const Texture& texture, TextureDetail detail) {
   return std::bit_width<unsigned>(texture.IsAtlas() ? detail.eighths : Bitmap::kLargestSide);
 }
 
-GLuint UploadCopy(Texture& texture, TextureDetail detail, bool& isClear) {
+/// None when they cannot be read, or there are none.
+std::shared_ptr<const PackedBitmap> PixelsOf(Texture& texture) {
   std::shared_ptr<const PackedBitmap> pixels;
   engine::Guarded([&] { pixels = texture.HandOver(); });
-  isClear = !pixels || pixels->Size().x * pixels->Size().y == 0;
+  if (pixels && pixels->Size().x * pixels->Size().y == 0) {
+    pixels = nullptr;
+  }
+  return pixels;
+}
+
+GLuint UploadCopy(Texture& texture, TextureDetail detail, bool& isClear) {
+  std::shared_ptr<const PackedBitmap> pixels = PixelsOf(texture);
+  isClear = !pixels;
   if (isClear) {
     return UploadPlain({});
   }
-  const int levels = MostLevels(texture, detail);
-  if (detail.eighths == TextureDetail::kFull) {
-    return Upload(*pixels, levels);
-  }
-  return Upload(pixels->ShrunkTo(detail.SizeOf(pixels->Size())), levels);
+  const Vec2i size = detail.SizeOf(pixels->Size());
+  return Upload(MakeLevels(std::move(pixels), size, MostLevels(texture, detail)));
 }
 
 }  // namespace
+
+/// A copy of another size that a worker is making.
+struct GlTextures::Resizing {
+  Levels levels;
+  std::atomic<bool> isDone = false;
+};
 
 GlTextures::GlTextures() : _white(UploadPlain(kWhite)) {}
 
@@ -99,7 +136,7 @@ GlTextures::~GlTextures() {
   }
 }
 
-void GlTextures::PrepareFor(const engine::DrawList& frame) {
+void GlTextures::PrepareFor(const engine::DrawList& frame, Resizes resizes) {
   // First, so that the last scene's pictures make room for the new one's.
   DropUnused();
   std::unordered_map<engine::Ref<Texture>, TextureDetail> needs;
@@ -112,8 +149,9 @@ void GlTextures::PrepareFor(const engine::DrawList& frame) {
       batch.texture->Prepare();
     }
   }
+  int resizedLeft = resizes == Resizes::AtOnce ? std::numeric_limits<int>::max() : kResizedAFrame;
   for (const auto& [texture, need] : needs) {
-    _copies[texture.SharedLifetime()].Refresh(*texture, need);
+    _copies[texture.SharedLifetime()].Refresh(*texture, need, resizes, resizedLeft);
   }
 }
 
@@ -125,20 +163,56 @@ void GlTextures::Bind(const engine::Ref<Texture>& texture) const {
   glBindTexture(GL_TEXTURE_2D, texture ? _copies.at(texture.SharedLifetime()).name : _white);
 }
 
-void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need) {
+void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes resizes,
+                               int& resizedLeft) {
   lastUse = engine::Time::UnscaledNow();
   neededSinceReview = neededSinceReview.With(need);
-  TextureDetail wanted = detail.With(need);
+  TextureDetail wanted = target.With(need);
   if (lastUse >= nextReview) {
     nextReview = lastUse + kReviewSeconds;
     wanted = std::exchange(neededSinceReview, need);
   }
-  if (!texture.HasCurrentCopy() || !wanted.MakesSameCopyAs(detail)) {
-    glDeleteTextures(1, &name);
-    name = UploadCopy(texture, wanted, isClear);
-    original = texture;
+  if (!texture.HasCurrentCopy()) {
+    Replace(texture, wanted);
+  } else if (!isClear && !wanted.MakesSameCopyAs(target)) {
+    resizing = nullptr;
+    std::shared_ptr<const PackedBitmap> pixels = PixelsOf(texture);
+    if (pixels && !wanted.MakesSameCopyAs(detail)) {
+      resizing = std::make_shared<Resizing>();
+      const Vec2i size = wanted.SizeOf(pixels->Size());
+      const int mostLevels = MostLevels(texture, wanted);
+      // Its task is left to finish alone: the copy looks for the result in the frames that need it.
+      engine::Workers::Run([resizing = resizing, pixels = std::move(pixels), size, mostLevels] {
+        resizing->levels = MakeLevels(pixels, size, mostLevels);
+        resizing->isDone = true;
+        resizing->isDone.notify_all();
+      });
+    }
   }
-  detail = wanted;
+  target = wanted;
+  TakeResized(resizes, resizedLeft);
+}
+
+void GlTextures::Copy::Replace(Texture& texture, TextureDetail wanted) {
+  resizing = nullptr;
+  glDeleteTextures(1, &name);
+  name = UploadCopy(texture, wanted, isClear);
+  original = texture;
+}
+
+void GlTextures::Copy::TakeResized(Resizes resizes, int& resizedLeft) {
+  if (resizing && resizes == Resizes::AtOnce) {
+    resizing->isDone.wait(false);
+  }
+  if (resizing && resizing->isDone && resizedLeft > 0) {
+    glDeleteTextures(1, &name);
+    name = Upload(resizing->levels);
+    resizing = nullptr;
+    --resizedLeft;
+  }
+  if (!resizing) {
+    detail = target;
+  }
 }
 
 void GlTextures::DropUnused() {

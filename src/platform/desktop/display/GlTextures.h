@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
@@ -13,7 +14,8 @@ class Texture;
 namespace platform {
 
 /// The graphics driver's copies of the textures, each no larger than the screen can show. They go
-/// with the context at the latest.
+/// with the context at the latest. A copy of another size is made on a worker, and the one before
+/// is drawn until it is ready.
 class GlTextures {
  public:
   GlTextures();
@@ -21,26 +23,37 @@ class GlTextures {
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
 
+  /// Whether a frame may show a copy of the size before while one of its own size is being made.
+  enum class Resizes { InBackground, AtOnce };
+
   /// Uploads what the frame needs. Frees the copies of textures that are gone or have been out of
   /// sight for a while.
-  void PrepareFor(const engine::DrawList& frame);
+  void PrepareFor(const engine::DrawList& frame, Resizes resizes = Resizes::InBackground);
   /// One of that frame's textures. None is plain white, and one that is broken is invisible.
   void Bind(const engine::Ref<engine::Texture>& texture) const;
   /// Whether that frame's texture is broken, and so invisible.
   bool IsClear(const engine::Ref<engine::Texture>& texture) const;
 
  private:
+  struct Resizing;
+
   struct Copy {
     engine::WeakOwner original;
     unsigned name = 0;
     TextureDetail detail;
+    /// What it is becoming, while `resizing`.
+    TextureDetail target;
     TextureDetail neededSinceReview;
     double nextReview = 0;
     double lastUse = 0;
     bool isClear = false;
+    std::shared_ptr<Resizing> resizing;
 
-    /// Grows at once, and shrinks only after a while.
-    void Refresh(engine::Texture& texture, TextureDetail need);
+    /// Grows as soon as it can, and shrinks only after a while.
+    void Refresh(engine::Texture& texture, TextureDetail need, Resizes resizes, int& resizedLeft);
+    void Replace(engine::Texture& texture, TextureDetail wanted);
+    /// Puts the resized copy in place once it is ready, if the frame has room for it.
+    void TakeResized(Resizes resizes, int& resizedLeft);
   };
 
   void DropUnused();

@@ -72,9 +72,11 @@ engine::Bitmap Window::Capture(const engine::DrawList& frame) {
 }
 
 // A frame is shown when the next one has been composed, so that the driver paints it while the app
-// steps; only the first picture waits for nothing.
+// steps, and while the copies of the textures that the next one needs are made; only the first
+// picture waits for nothing.
 void Window::Paint() {
   engine::Stage::Compose(_frame);
+  _painter.Prepare(_frame);
   ShowPainted();
   _painter.Paint(_frame);
   _isPaintedUnseen = true;
