@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kHalfPixel = 0.5F;
+/// Each opaque batch is a draw call more than blending its pieces with the rest of their picture.
+/// The first, which lie furthest back, are mostly the largest.
+constexpr std::size_t kMostOpaqueBatches = 8;
+/// How many batches a piece may be painted before, where they cover none of it. Each that it
+/// passes costs a test, and moves the indices after it.
+constexpr std::size_t kBatchesLookedBack = 4;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
@@ -96,6 +102,7 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _opaqueBatches = 0;
   SetView({});
 }
 
@@ -212,12 +219,12 @@ bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color, const Rect
     return false;
   }
   const Batch* joined = BatchToJoin(texture, true, area.Transformed(_localToScreen));
-  return joined == nullptr || joined->isOpaque;
+  return joined == nullptr ? _opaqueBatches < kMostOpaqueBatches : joined->isOpaque;
 }
 
 // The last batch takes triangles of its own kind, and an opaque one takes those to blend, which
-// blending changes nothing of. The one before it takes them too where the last covers none of
-// them, so that a picture drawn twice side by side is two draw calls and not four.
+// blending changes nothing of. One of the few before it takes them too where those after it cover
+// none of them, so that a picture drawn twice side by side is two draw calls and not four.
 const DrawList::Batch* DrawList::BatchToJoin(const Ref<Texture>& texture, bool isOpaque,
                                              const Rect& bounds) const {
   const auto fits = [&](const Batch& batch) {
@@ -230,10 +237,13 @@ const DrawList::Batch* DrawList::BatchToJoin(const Ref<Texture>& texture, bool i
   if (fits(last)) {
     return &last;
   }
-  if (_batches.size() > 1) {
-    const Batch& beforeLast = _batches[_batches.size() - 2];
-    if (fits(beforeLast) && !SharePixels(last.bounds, bounds)) {
-      return &beforeLast;
+  for (std::size_t passed = 1; passed <= kBatchesLookedBack && passed < _batches.size(); ++passed) {
+    if (SharePixels(_batches[_batches.size() - passed].bounds, bounds)) {
+      break;
+    }
+    const Batch& earlier = _batches[_batches.size() - passed - 1];
+    if (fits(earlier)) {
+      return &earlier;
     }
   }
   const bool blendsAlike = isOpaque && last.texture == texture && last.clip == _clips.back();
@@ -277,11 +287,16 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
   const auto added = std::span(_vertices).last(vertexCount);
   const Rect bounds = Bounds(added);
   const Batch* joined = BatchToJoin(texture, isOpaque, bounds);
+  if (joined == nullptr && isOpaque && _opaqueBatches >= kMostOpaqueBatches) {
+    isOpaque = false;
+    joined = BatchToJoin(texture, isOpaque, bounds);
+  }
   if (joined == nullptr) {
     _batches.push_back({.texture = texture,
                         .clip = _clips.back(),
                         .isOpaque = isOpaque,
                         .firstIndex = _indices.size()});
+    _opaqueBatches += isOpaque ? 1 : 0;
     joined = &_batches.back();
   }
   Batch& batch = _batches[static_cast<std::size_t>(joined - _batches.data())];
@@ -296,9 +311,8 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
     _indices[batch.firstIndex + batch.indexCount + index] = first + order[index];
   }
   batch.indexCount += order.size();
-  // Only the last batch can lie after it.
-  if (&batch != &_batches.back()) {
-    _batches.back().firstIndex += order.size();
+  for (Batch* later = &batch + 1; later <= &_batches.back(); ++later) {
+    later->firstIndex += order.size();
   }
   return batch;
 }

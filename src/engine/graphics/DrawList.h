@@ -78,7 +78,7 @@ class DrawList {
   void AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   /// The same for a part of a texture whose texels, and those that filtering reads beside them,
   /// are all opaque. Where the colour is opaque too, nothing behind it shows, so the display need
-  /// not blend it: it starts an opaque batch where it cannot join the last one.
+  /// not blend it: it starts an opaque batch where it cannot join one, for the first few.
   void AddSolidQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   void AddSolidQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
   /// Whether solid quads of this texture and colour, added now inside `area`, would be painted
@@ -117,6 +117,7 @@ class DrawList {
   std::vector<ScreenVertex> _vertices;
   std::vector<std::uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::size_t _opaqueBatches = 0;
 };
 
 }  // namespace engine

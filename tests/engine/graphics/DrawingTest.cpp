@@ -143,7 +143,8 @@ TEST_F(Drawing, OpaquePiecesArePaintedWithoutBlendingInBatchesOfTheirOwnUnlessTh
   list.Begin({100, 100}, Color::White());
   list.AddSolidQuad(page, {{0, 0}, {10, 10}}, uv, Color::White());
   list.AddQuad(page, {{10, 0}, {20, 10}}, uv, Color::White());
-  list.AddQuad(other, {{20, 0}, {30, 10}}, uv, Color::White());
+  // Under this, the next pieces cannot be painted before it.
+  list.AddQuad(other, {{20, 0}, {45, 10}}, uv, Color::White());
   list.AddSolidQuad(page, {{30, 0}, {40, 10}}, uv, Color::White());
   list.AddSolidQuad(page, {{40, 0}, {50, 10}}, uv, Color::White().WithAlpha(0.5F));
   // Blending an opaque piece changes nothing, so under the last it joins that.
@@ -159,6 +160,15 @@ TEST_F(Drawing, OpaquePiecesArePaintedWithoutBlendingInBatchesOfTheirOwnUnlessTh
   EXPECT_EQ(batches, expected);
   EXPECT_EQ(list.Batches().back().indexCount, 12);
   EXPECT_EQ(list.Indices().at(list.Batches().back().firstIndex + 6), 20);
+
+  // Each opaque batch costs a draw call more than blending, so only the first few are kept apart.
+  list.Begin({100, 100}, Color::White());
+  for (int texture = 0; texture < 20; ++texture) {
+    list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), {{0, 0}, {10, 10}}, uv, Color::White());
+  }
+  ASSERT_EQ(list.Batches().size(), 20);
+  EXPECT_LT(std::ranges::count_if(list.Batches(), &DrawList::Batch::isOpaque), 10);
+  EXPECT_FALSE(list.PaintsOpaque(page, Color::White(), {{50, 50}, {60, 60}}));
 }
 
 // A picture drawn twice side by side, in an opaque batch and one to blend, is still two batches.
@@ -188,6 +198,16 @@ TEST_F(Drawing, APieceThatTheLastBatchDoesNotCoverJoinsTheOneBeforeIt) {
   EXPECT_FALSE(list.PaintsOpaque(page, Color::White(), {{5, 12}, {8, 14}}));
   EXPECT_TRUE(list.PaintsOpaque(page, Color::White(), {{40, 5}, {50, 8}}));
   EXPECT_FALSE(list.PaintsOpaque(page, Color::White().WithAlpha(0.9F), {{40, 5}, {50, 8}}));
+
+  // Past a few batches that cover none of it, too.
+  const Ref<Texture> other = Make<Texture>(Bitmap(8, 8, kBlue));
+  list.AddQuad(other, {{30, 0}, {40, 10}}, uv, Color::White());
+  list.AddSolidQuad(other, {{40, 0}, {50, 10}}, uv, Color::White());
+  list.AddSolidQuad(page, {{60, 0}, {70, 10}}, uv, Color::White());
+  ASSERT_EQ(list.Batches().size(), 3);
+  EXPECT_EQ(list.Batches()[0].indexCount, 18);
+  EXPECT_EQ(list.Indices().at(12), 28);
+  EXPECT_EQ(list.Indices().at(list.Batches()[2].firstIndex), 20);
 }
 
 TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
