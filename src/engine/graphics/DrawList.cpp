@@ -50,7 +50,7 @@ bool Repeats(std::span<const DrawList::ScreenVertex> vertices, int axis) {
 Rect Bounds(std::span<const DrawList::ScreenVertex> vertices) {
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   for (const DrawList::ScreenVertex& vertex : vertices) {
-    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    bounds = bounds.Including(vertex.position);
   }
   return bounds;
 }
@@ -219,7 +219,7 @@ bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color, const Rect
     return false;
   }
   const Batch* joined = BatchToJoin(texture, true, area.Transformed(_localToScreen));
-  return joined == nullptr ? _opaqueBatches < kMostOpaqueBatches : joined->isOpaque;
+  return joined == nullptr ? MayStartOpaqueBatch() : joined->isOpaque;
 }
 
 // The last batch takes triangles of its own kind, and an opaque one takes those to blend, which
@@ -250,6 +250,10 @@ const DrawList::Batch* DrawList::BatchToJoin(const Ref<Texture>& texture, bool i
   return blendsAlike ? &last : nullptr;
 }
 
+bool DrawList::MayStartOpaqueBatch() const {
+  return _opaqueBatches < kMostOpaqueBatches;
+}
+
 bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
   const std::size_t first = _vertices.size();
   Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
@@ -264,7 +268,7 @@ bool DrawList::AddVisibleVertices(std::span<const Vertex> vertices) {
     }
     const Vec2 position = _localToScreen.Point(vertex.position);
     _vertices.emplace_back(position, vertex.uv, ink, _grey);
-    covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
+    covered = covered.Including(position);
     hasInk = hasInk || ink.a > 0;
   }
   if (hasInk && !covered.Intersection(_clips.back()).IsEmpty()) {
@@ -287,7 +291,7 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
   const auto added = std::span(_vertices).last(vertexCount);
   const Rect bounds = Bounds(added);
   const Batch* joined = BatchToJoin(texture, isOpaque, bounds);
-  if (joined == nullptr && isOpaque && _opaqueBatches >= kMostOpaqueBatches) {
+  if (joined == nullptr && isOpaque && !MayStartOpaqueBatch()) {
     isOpaque = false;
     joined = BatchToJoin(texture, isOpaque, bounds);
   }
@@ -302,7 +306,7 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
   Batch& batch = _batches[static_cast<std::size_t>(joined - _batches.data())];
   batch.repeatsX = batch.repeatsX || Repeats(added, 0);
   batch.repeatsY = batch.repeatsY || Repeats(added, 1);
-  batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+  batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
   const auto first = static_cast<std::uint32_t>(_vertices.size() - vertexCount);
   const auto end =
       _indices.begin() + static_cast<std::ptrdiff_t>(batch.firstIndex + batch.indexCount);

@@ -95,6 +95,8 @@ class DrawList {
  private:
   void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
                       bool isSolid);
+  /// Whether an opaque batch may still be kept apart from the rest.
+  bool MayStartOpaqueBatch() const;
   /// The batch that triangles of this kind, which cover `bounds` of the screen, would join
   /// without changing what is painted; none when they start one.
   const Batch* BatchToJoin(const Ref<Texture>& texture, bool isOpaque, const Rect& bounds) const;
