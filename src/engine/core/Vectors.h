@@ -66,6 +66,7 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5F; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  float Area() const { return IsEmpty() ? 0 : Width() * Height(); }
 
   bool Contains(Vec2 point) const;
   bool Overlaps(const Rect& other) const;

@@ -14,8 +14,9 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kHalfPixel = 0.5F;
 /// Each opaque batch is a draw call more than blending its pieces with the rest of their picture.
-/// The first, which lie furthest back, are mostly the largest.
-constexpr std::size_t kMostOpaqueBatches = 8;
+/// The first, which lie furthest back, are mostly the largest: a landscape's layers, each a batch
+/// of plain colours and one read from its page.
+constexpr std::size_t kMostOpaqueBatches = 12;
 /// How many batches a piece may be painted before, where they cover none of it. Each that it
 /// passes costs a test, and moves the indices after it.
 constexpr std::size_t kBatchesLookedBack = 4;

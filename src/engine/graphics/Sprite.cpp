@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/content/Assets.h"
@@ -40,14 +41,36 @@ Rect Band(const Rect& rect, float bottom, float top) {
   return {{rect.min.x, bottom}, {rect.max.x, top}};
 }
 
+Color ToColor(Pixel pixel) {
+  constexpr float kLargest = UINT8_MAX;
+  return {pixel.r / kLargest, pixel.g / kLargest, pixel.b / kLargest, pixel.a / kLargest};
+}
+
 /// A plain end is one colour, which may be clear or opaque.
-void DrawPlainEnd(DrawList& list, const Ref<Texture>& texture, const Rect& area, const Rect& uv,
-                  float alpha, Color color) {
-  if (alpha >= 1) {
-    list.AddSolidQuad(texture, area, uv, color);
-  } else if (alpha > 0) {
-    list.AddQuad(texture, area, uv, color);
+void DrawPlainEnd(DrawList& list, const Rect& area, Color end, Color color) {
+  if (end.a >= 1) {
+    list.AddSolidQuad(nullptr, area, DrawList::kWholeTexture, color * end);
+  } else if (end.a > 0) {
+    list.AddQuad(nullptr, area, DrawList::kWholeTexture, color * end);
   }
+}
+
+/// Up to the edges.
+bool IsEveryTexelOpaque(const SheetPart& part) {
+  if (part.shade) {
+    return std::ranges::all_of(*part.shade,
+                               [](const ShadeStop& stop) { return stop.color.a >= 1; });
+  }
+  if (!part.cover || !std::ranges::all_of(*part.cover, &CoverPiece::solid)) {
+    return false;
+  }
+  // No piece overlaps another, so the solid ones cover it all when they add up to it.
+  const Rect whole{Vec2(), part.uv.Size() * part.texture->Size()};
+  float area = 0;
+  for (const CoverPiece& piece : *part.cover) {
+    area += piece.texels.Intersection(whole).Area();
+  }
+  return std::abs(area - whole.Area()) < 1;
 }
 
 }  // namespace
@@ -66,23 +89,12 @@ Sprite::Sprite(const Ref<Texture>& texture, Vec2 pivot) {
 }
 
 Sprite::Sprite(Ref<SpriteSheet> sheet, std::string_view partName)
-    : _sheet(std::move(sheet)), _part(_sheet->Part(partName)) {}
+    : _sheet(std::move(sheet)),
+      _part(_sheet->Part(partName)),
+      _isOpaque(IsEveryTexelOpaque(_part)) {}
 
 Rect Sprite::BoundsInUnits() const {
   return {_part.bounds.min / kPixelsPerUnit, _part.bounds.max / kPixelsPerUnit};
-}
-
-bool Sprite::IsOpaque() const {
-  if (_part.shade) {
-    return std::ranges::all_of(*_part.shade,
-                               [](const ShadeStop& stop) { return stop.color.a >= 1; });
-  }
-  if (!_part.cover || _part.cover->size() != 1 || !_part.cover->front().solid) {
-    return false;
-  }
-  const Rect& solid = _part.cover->front().texels;
-  const Vec2 texels = Uv().Size() * _part.texture->Size();
-  return solid.min == Vec2() && glm::all(glm::lessThan(glm::abs(solid.max - texels), Vec2(0.5F)));
 }
 
 void Sprite::Draw(DrawList& list, const Rect& area, Color color) const {
@@ -146,8 +158,6 @@ void Sprite::DrawTiled(DrawList& list, const Rect& area, Color color, float unit
   }
 }
 
-// Each plain end is drawn from the middle of its kept rows alone, which every copy of the page
-// keeps the colour of, and which asks for no detail up or down.
 void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
                                float timesAcross) const {
   const PlainEnds& plain = _part.plain;
@@ -159,11 +169,8 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
   uv.max.x = uv.min.x + (uv.Width() * timesAcross);
   const float bodyBottomV = uv.min.y + (plain.bottom > 0 ? rowsV : 0);
   const float bodyTopV = uv.max.y - (plain.top > 0 ? rowsV : 0);
-  const float bottomV = uv.min.y + (rowsV / 2);
-  const float topV = uv.max.y - (rowsV / 2);
   if (plain.bottom > 0) {
-    DrawPlainEnd(list, _part.texture, Band(area, area.min.y, bodyBottom),
-                 Band(uv, bottomV, bottomV), plain.bottomAlpha, color);
+    DrawPlainEnd(list, Band(area, area.min.y, bodyBottom), plain.bottomColor, color);
   }
   const Rect body = Band(area, bodyBottom, bodyTop);
   const Rect bodyUv = Band(uv, bodyBottomV, bodyTopV);
@@ -174,8 +181,7 @@ void Sprite::DrawWithPlainEnds(DrawList& list, const Rect& area, Color color,
     list.AddQuad(_part.texture, body, bodyUv, color);
   }
   if (plain.top > 0) {
-    DrawPlainEnd(list, _part.texture, Band(area, bodyTop, area.max.y), Band(uv, topV, topV),
-                 plain.topAlpha, color);
+    DrawPlainEnd(list, Band(area, bodyTop, area.max.y), plain.topColor, color);
   }
 }
 
@@ -225,6 +231,8 @@ void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color c
   const Vec2 uvPerTexel = Vec2(1, -1) / _part.texture->Size();
   const Vec2 scale = area.Size() / uv.Size();
   const auto place = [&](Vec2 at) { return area.min + ((at - uv.min) * scale); };
+  // Plain pieces make a batch of their own, which is worth it only where it is painted opaque.
+  const bool paintsPlain = list.PaintsOpaque(nullptr, color, area);
   for (const CoverPiece& piece : cover) {
     const Vec2 from = topLeft + (piece.texels.min * uvPerTexel);
     const Vec2 to = topLeft + (piece.texels.max * uvPerTexel);
@@ -233,7 +241,9 @@ void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color c
       continue;
     }
     const Rect pieceArea{place(pieceUv.min), place(pieceUv.max)};
-    if (piece.solid) {
+    if (piece.plain && paintsPlain) {
+      list.AddSolidQuad(nullptr, pieceArea, pieceUv, color * ToColor(*piece.plain));
+    } else if (piece.solid) {
       list.AddSolidQuad(_part.texture, pieceArea, pieceUv, color);
     } else {
       list.AddQuad(_part.texture, pieceArea, pieceUv, color);

@@ -38,7 +38,7 @@ class Sprite : public Asset {
   const Ref<Texture>& GetTexture() const { return _part.texture; }
   const Rect& Uv() const { return _part.uv; }
   /// Whether every texel is opaque, up to the edges.
-  bool IsOpaque() const;
+  bool IsOpaque() const { return _isOpaque; }
 
   /// Stretches the picture over `area`, which may run backwards to mirror it.
   void Draw(DrawList& list, const Rect& area, Color color) const;
@@ -65,6 +65,7 @@ class Sprite : public Asset {
 
   Ref<SpriteSheet> _sheet;
   SheetPart _part;
+  bool _isOpaque = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -15,17 +16,48 @@ namespace {
 
 constexpr float kLargestAlpha = 255;
 
+/// Each channel of a colour is 0 to 255, as is its alpha.
 PlainEnds ReadPlainEnds(const Node& node) {
   const auto plain = ReadValue<std::vector<float>>(node);
-  if (plain.size() != 3 && plain.size() != 5) {
-    throw ContentError("a picture's plain ends are three or five numbers");
+  if (plain.size() != 11) {
+    throw ContentError(
+        "a picture's plain ends are their heights, the rows kept, two alphas and two colours");
   }
-  PlainEnds ends{.top = plain[0], .bottom = plain[1], .rows = plain[2]};
-  if (plain.size() == 5) {
-    ends.topAlpha = plain[3] / kLargestAlpha;
-    ends.bottomAlpha = plain[4] / kLargestAlpha;
+  const auto colour = [&](std::size_t first, float alpha) {
+    return Color{plain[first], plain[first + 1], plain[first + 2], alpha} * (1 / kLargestAlpha);
+  };
+  return {.top = plain[0],
+          .bottom = plain[1],
+          .rows = plain[2],
+          .topColor = colour(5, plain[3]),
+          .bottomColor = colour(8, plain[4])};
+}
+
+std::uint8_t ReadChannel(const Node& node) {
+  const int channel = node.AsInt();
+  if (channel < 0 || channel > UINT8_MAX) {
+    throw ContentError("a colour's channel is 0 to 255");
   }
-  return ends;
+  return static_cast<std::uint8_t>(channel);
+}
+
+CoverPiece ReadCoverPiece(const Node& node) {
+  const std::vector<Node>& fields = node.Items();
+  if (fields.size() != 5 && fields.size() != 8) {
+    throw ContentError(
+        "a piece of a picture's cover is x, y, width, height, whether solid, and maybe its colour");
+  }
+  const Vec2 corner(fields[0].AsFloat(), fields[1].AsFloat());
+  const Vec2 size(fields[2].AsFloat(), fields[3].AsFloat());
+  CoverPiece piece{Rect::FromSize(corner, size), fields[4].AsBool()};
+  if (fields.size() == 8) {
+    if (!piece.solid) {
+      throw ContentError("only a solid piece of a picture's cover has one colour");
+    }
+    piece.plain =
+        Pixel{ReadChannel(fields[5]), ReadChannel(fields[6]), ReadChannel(fields[7]), UINT8_MAX};
+  }
+  return piece;
 }
 
 std::shared_ptr<const Cover> ReadCover(const Node& node) {
@@ -33,17 +65,13 @@ std::shared_ptr<const Cover> ReadCover(const Node& node) {
   // Every sheet of a world is held while it is played, and some pictures have hundreds of pieces.
   cover->reserve(node.Items().size());
   for (const Node& item : node.Items()) {
-    const std::vector<Node>& fields = item.Items();
-    if (fields.size() != 5) {
-      throw ContentError("a piece of a picture's cover is x, y, width, height and whether solid");
-    }
-    const Vec2 corner(fields[0].AsFloat(), fields[1].AsFloat());
-    const Vec2 size(fields[2].AsFloat(), fields[3].AsFloat());
-    cover->push_back({Rect::FromSize(corner, size), fields[4].AsBool()});
+    cover->push_back(ReadCoverPiece(item));
   }
-  // The solid pieces go into a batch of their own, painted without blending, only if they come
-  // before the others. No piece overlaps another.
-  std::ranges::stable_partition(*cover, &CoverPiece::solid);
+  // Each kind goes into a batch of its own only if its pieces come together: the plain ones, then
+  // those painted without blending, then the rest. No piece overlaps another.
+  const auto solid = std::ranges::stable_partition(*cover, &CoverPiece::solid);
+  std::stable_partition(cover->begin(), solid.begin(),
+                        [](const CoverPiece& piece) { return piece.plain.has_value(); });
   return cover;
 }
 

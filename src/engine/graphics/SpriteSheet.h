@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,13 @@
 namespace engine {
 
 /// The rows of one colour at the top and bottom of a landscape, of which its page keeps but a few.
+/// They are painted in their colour, without reading the page.
 struct PlainEnds {
-  float top = 0;       ///< Drawn pixels that the kept rows stretch back over; none when uncut.
-  float bottom = 0;    ///< The same at the bottom.
-  float rows = 0;      ///< Texels kept of each end that is cut.
-  float topAlpha = 1;  ///< How opaque the top end's colour is, 0 to 1.
-  float bottomAlpha = 1;
+  float top = 0;     ///< Drawn pixels of the top end; none when uncut.
+  float bottom = 0;  ///< The same at the bottom.
+  float rows = 0;    ///< Texels kept of each end that is cut, for filtering the rest beside them.
+  Color topColor;    ///< Straight, not premultiplied.
+  Color bottomColor;
 
   bool AreCut() const { return top > 0 || bottom > 0; }
 };
@@ -30,6 +32,9 @@ struct PlainEnds {
 struct CoverPiece {
   Rect texels;  ///< Of the page, from the picture's top left, y downwards.
   bool solid = false;
+  /// The colour of every texel of a solid piece and of all that filtering reads around it, when
+  /// they are alike: it may be painted without reading the picture.
+  std::optional<Pixel> plain;
 };
 using Cover = std::vector<CoverPiece>;
 

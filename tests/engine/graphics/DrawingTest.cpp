@@ -24,6 +24,24 @@ MATCHER_P(IsNear, colour, "") {
   return near(arg.r, colour.r) && near(arg.g, colour.g) && near(arg.b, colour.b);
 }
 
+/// The most that a channel of a pixel differs by between the two.
+int MostApart(const Bitmap& first, const Bitmap& second) {
+  int most = 0;
+  for (std::size_t index = 0; index < first.Pixels().size(); ++index) {
+    const Pixel a = first.Pixels()[index];
+    const Pixel b = second.Pixels()[index];
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  return most;
+}
+
+/// A screenshot with one of two things shown.
+Bitmap Shot(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
+  shown->SetActive(true);
+  hidden->SetActive(false);
+  return TestApp::Screenshot();
+}
+
 /// A white screen of 200 by 200 pixels that shows the world from -1 to 1.
 class Drawing : public testing::Test {
  protected:
@@ -167,7 +185,7 @@ TEST_F(Drawing, OpaquePiecesArePaintedWithoutBlendingInBatchesOfTheirOwnUnlessTh
     list.AddSolidQuad(Make<Texture>(Bitmap(8, 8, kRed)), {{0, 0}, {10, 10}}, uv, Color::White());
   }
   ASSERT_EQ(list.Batches().size(), 20);
-  EXPECT_LT(std::ranges::count_if(list.Batches(), &DrawList::Batch::isOpaque), 10);
+  EXPECT_LT(std::ranges::count_if(list.Batches(), &DrawList::Batch::isOpaque), 15);
   EXPECT_FALSE(list.PaintsOpaque(page, Color::White(), {{50, 50}, {60, 60}}));
 }
 
@@ -327,12 +345,7 @@ TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
       "{SpriteRenderer: {sprite: parents/catalogue/badge, size: [1.8, 1.8], mode: sliced}, "
       "children: {Over: {position: [0.5, 0], SpriteRenderer: "
       "{sprite: parents/catalogue/badge, size: [1.65, 1.65], mode: sliced}}}}");
-  const auto shot = [](const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
-    shown->SetActive(true);
-    hidden->SetActive(false);
-    return TestApp::Screenshot();
-  };
-  shot(pieces, whole);
+  Shot(pieces, whole);
   DrawList list;
   Stage::Compose(list);
   ASSERT_TRUE(std::ranges::any_of(list.Batches(), &DrawList::Batch::isOpaque));
@@ -346,16 +359,8 @@ TEST_F(Drawing, APictureDrawnInPiecesLooksAsItDoesWhole) {
         renderer->SetColor(Color::White().WithAlpha(alpha));
       }
     }
-    const Bitmap drawnInPieces = shot(pieces, whole);
-    const Bitmap drawnWhole = shot(whole, pieces);
-    int mostApart = 0;
-    for (std::size_t index = 0; index < drawnWhole.Pixels().size(); ++index) {
-      const Pixel a = drawnInPieces.Pixels()[index];
-      const Pixel b = drawnWhole.Pixels()[index];
-      mostApart =
-          std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(mostApart, 2) << "at " << angle << " degrees and alpha " << alpha;
+    EXPECT_LE(MostApart(Shot(pieces, whole), Shot(whole, pieces)), 2)
+        << "at " << angle << " degrees and alpha " << alpha;
   }
 }
 
@@ -385,6 +390,32 @@ TEST_F(Drawing, AnEvenlyShadedPictureIsPaintedFromItsColoursAsItsTextureWouldBe)
     for (const int y : {0, 25, 60, 100, 140, 175, 199}) {
       EXPECT_THAT(painted.At(100, y), IsNear(sampled.At(100, y))) << "at " << y;
     }
+  }
+}
+
+// Where every texel that filtering reads is one colour, the baker tells the colour, and the piece
+// is painted in it without reading the texture.
+TEST_F(Drawing, APictureIsPaintedInItsPlainColoursWhereItHasThemAsItsTextureWouldBe) {
+  // At a texel a pixel, its top left corner in the screen's. Sliced with no border, it is drawn
+  // whole from its texture.
+  const Ref<GameObject> inPieces = _app.Spawn(
+      "{position: [-1, 1], SpriteRenderer: {sprite: parents/pictures/kitchen-1, size: [7.8, 6]}}");
+  const Ref<GameObject> whole = _app.Spawn(
+      "{position: [-1, 1], SpriteRenderer: {sprite: parents/pictures/kitchen-1, size: "
+      "[7.8, 6], mode: sliced}}");
+  Shot(inPieces, whole);
+  DrawList list;
+  Stage::Compose(list);
+  const auto plain = std::ranges::find_if(
+      list.Batches(), [](const DrawList::Batch& batch) { return !batch.texture; });
+  ASSERT_NE(plain, list.Batches().end());
+  EXPECT_TRUE(plain->isOpaque);
+
+  for (const float alpha : {1.0F, 0.6F}) {
+    for (const Ref<GameObject>& shown : {inPieces, whole}) {
+      shown->Find<SpriteRenderer>()->SetColor(Color::White().WithAlpha(alpha));
+    }
+    EXPECT_LE(MostApart(Shot(inPieces, whole), Shot(whole, inPieces)), 2) << "at alpha " << alpha;
   }
 }
 

@@ -43,15 +43,22 @@ class PictureBaking(unittest.TestCase):
         })
 
     def test_a_large_part_or_one_shown_apart_has_a_page_of_its_own(self):
-        self.bake(f"""<g id="box">{BOX}</g><g id="tower"><rect width="200" height="900"/></g>
-            <g id="crate">{BOX}</g><g id="coin" data-alone="">{BOX}</g>""")
-        sprites = json.loads((self.out / "things.sprites").read_text())["sprites"]
-        self.assertEqual({name: it["page"] for name, it in sprites.items()},
-                         {"box": 0, "tower": 1, "crate": 0, "coin": 2})
+        parts = f"""<g id="box">{BOX}</g><g id="tower"><rect width="200" height="900"/></g>
+            <g id="crate">{BOX}</g><g id="coin" data-alone="">{BOX}</g>"""
+        # Unless the parts always show together: then only the one shown apart is alone.
+        for sheet, pages in (("", {"box": 0, "tower": 1, "crate": 0, "coin": 2}),
+                             ("together", {"box": 0, "tower": 0, "crate": 0, "coin": 1})):
+            with self.subTest(sheet=sheet):
+                self.source.write_text(SHEET.replace('data-sheet=""', f'data-sheet="{sheet}"')
+                                       .format(parts))
+                self.bake()
+                sprites = json.loads((self.out / "things.sprites").read_text())["sprites"]
+                self.assertEqual({name: it["page"] for name, it in sprites.items()}, pages)
 
     def test_a_landscape_keeps_few_rows_of_its_plain_ends(self):
         hills = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -100 60 100" data-tile="across">
-            <rect y="-70" width="60" height="10" fill="#f00"/><rect y="-60" width="60" height="60"/>
+            <rect y="-70" width="60" height="10" fill="#f00"/>
+            <rect y="-60" width="60" height="60" fill="#204080"/>
             </svg>"""
         self.source.write_text(hills)
         self.bake()
@@ -59,7 +66,8 @@ class PictureBaking(unittest.TestCase):
         sprite = baked["sprites"][""]
         self.assertEqual((baked["pages"][0]["size"], sprite["size"], sprite["pivot"]),
                          ([60, 26], [60, 100], [0, 100]))
-        self.assertEqual(sprite["plain"], [30, 60, 8, 0, 255])
+        # Clear at the top, and the colour of the ground at the bottom.
+        self.assertEqual(sprite["plain"], [30, 60, 8, 0, 255, 0, 0, 0, 32, 64, 128])
 
     def test_a_picture_tells_which_pixels_to_blend_and_which_hide_what_lies_behind(self):
         cases = [
@@ -72,10 +80,22 @@ class PictureBaking(unittest.TestCase):
             (SHEET.format('<g id="box"><rect width="64" height="64"/></g>'), "box",
              [[-4, -4, 72, 16, False], [-4, 12, 16, 40, False], [12, 12, 40, 40, True],
               [52, 12, 16, 40, False], [-4, 52, 72, 16, False]]),
+            # A large part of one colour is painted in it, without reading the page; a small one
+            # (above) is not worth a draw call of its own.
+            (SHEET.format('<g id="box"><rect width="112" height="112" fill="#3060c0"/></g>'), "box",
+             [[-4, -4, 120, 16, False], [-4, 12, 16, 88, False],
+              [12, 12, 88, 88, True, 48, 96, 192], [100, 12, 16, 88, False],
+              [-4, 100, 120, 16, False]]),
             # Opaque all over, however small: one solid piece, which hides what lies behind it.
             ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><linearGradient id="g">'
              '<stop offset="0"/><stop offset="1" stop-color="#00f"/></linearGradient>'
              '<rect width="8" height="8" fill="url(#g)"/></svg>', "", [[0, 0, 8, 8, True]]),
+            # Opaque all over, partly of one colour: every piece hides what lies behind it.
+            ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 96"><linearGradient id="g">'
+             '<stop offset="0"/><stop offset="1" stop-color="#00f"/></linearGradient>'
+             '<rect width="112" height="96" fill="#3060c0"/>'
+             '<rect x="112" width="48" height="96" fill="url(#g)"/></svg>', "",
+             [[0, 0, 104, 96, True, 48, 96, 192], [104, 0, 56, 96, True]]),
             # Too small to have any solid cell: drawn whole.
             (SHEET.format('<g id="box"><rect width="6" height="6"/></g>'), "box", None),
         ]
@@ -123,7 +143,7 @@ class PictureBaking(unittest.TestCase):
             with self.subTest(key):
                 self.assertLessEqual(len(pieces), most)
                 owned = set()
-                for left, top, width, height, solid in pieces:
+                for left, top, width, height, solid, *_ in pieces:
                     texels = {(x, y) for y in range(top, top + height)
                               for x in range(left, left + width)}
                     self.assertFalse(owned & texels, "pieces overlap, and would blend twice")

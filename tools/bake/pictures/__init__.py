@@ -3,9 +3,9 @@
 The index, `<address>.sprites`, is YAML. `rect` is in the page's pixels; `size`, `pivot` (from the
 top left), `place` (the pivot on the sheet) and `border` are in drawn pixels with y downwards.
 The one sprite of a drawing that is not a sheet has the empty name. A picture that repeats side by
-side may have `plain: [top, bottom, rows, top alpha, bottom alpha]`: so many drawn pixels at its top
-and bottom are one colour, and the page keeps that many rows of each, which the game stretches back
-over them. `cover`, where a sprite has it, tells which of its pixels to blend, and `blended` how to
+side may have `plain: [top, bottom, rows, top alpha, bottom alpha, top red, green, blue, bottom
+red, green, blue]`: so many drawn pixels at its top and bottom are one colour, straight rather than
+premultiplied, and the page keeps that many rows of each. `cover`, where a sprite has it, tells which of its pixels to blend, and `blended` how to
 draw it when the solid ones are blended too: see `cover`. A whole picture whose rows are each one
 colour has `shade` in their place: see `shade`.
 """
@@ -119,16 +119,18 @@ def bake_across(drawing):
     kept_sprite = replace(sprite, canvas=page, area=raster.Area(0, 0, page.width, page.height))
     entry = describe(kept_sprite, 0, 0, 0, edges=cover.WRAPPED_EDGES)
     plain = [round(run * drawn_per_row, 3) for run in stretched]
-    # How opaque each end is: it is one colour.
-    alphas = [canvas.row(y)[raster.ALPHA_BYTE] for y in (0, height - 1)]
-    return [page], {"": {**entry, "plain": [*plain, PLAIN_ROWS_KEPT, *alphas]}}
+    # Each end is one colour, which the game paints without reading the page.
+    *top, top_alpha = shade.row_colour(canvas, 0)
+    *bottom, bottom_alpha = shade.row_colour(canvas, height - 1)
+    ends = [*plain, PLAIN_ROWS_KEPT, top_alpha, bottom_alpha, *top, *bottom]
+    return [page], {"": {**entry, "plain": ends}}
 
 
 def bake_sheet(drawing):
     sprites = [paint_part(drawing, part) for part in drawing.parts()]
     sizes = [(sprite.area.width, sprite.area.height) for sprite in sprites]
     alone = [drawing.is_loose or sprite.part.alone for sprite in sprites]
-    page_sizes, spots = atlas.pack(sizes, alone)
+    page_sizes, spots = atlas.pack(sizes, alone, drawing.is_together)
     pages = [raster.Canvas(*size) for size in page_sizes]
     entries = {}
     for sprite, spot in zip(sprites, spots):

@@ -1,8 +1,9 @@
 """Packs the parts of a sheet onto pages.
 
 Small parts share as few pages as possible, so that they draw in one batch. A large one gets a page
-of its own, so that it takes memory only while it is shown, and only for the size it is shown at.
-So does every part of a loose sheet, and a part that is also shown apart from the others.
+of its own, so that it takes memory only while it is shown, and only for the size it is shown at,
+unless the sheet's parts always show together, as a character's do. Every part of a loose sheet
+gets a page of its own too, and so does a part that is also shown apart from the others.
 """
 
 import math
@@ -60,11 +61,11 @@ def pack_together(sizes):
     return min((pack_at_width(boxes, width) for width in widths), key=cost)
 
 
-def pack(sizes, apart):
-    """Returns the size of each page and the spot of each box, in pixels. A box that `apart` marks,
-    or a large one, gets a page of its own."""
+def pack(sizes, apart, together=False):
+    """Returns the size of each page and the spot of each box, in pixels. A box that `apart` marks
+    gets a page of its own, and so does a large one unless the boxes are shown `together`."""
     alone = [index for index, size in enumerate(sizes)
-             if apart[index] or math.prod(size) > LARGE_PART_PIXELS]
+             if apart[index] or (math.prod(size) > LARGE_PART_PIXELS and not together)]
     shared = [index for index in range(len(sizes)) if index not in alone]
     pages = []
     spots = [None] * len(sizes)

@@ -62,6 +62,7 @@ class Drawing:
             raise ValueError("the viewBox is empty")
         self.is_sheet = "data-sheet" in self._root.attrib
         self.is_loose = self._root.get("data-sheet") == "loose"
+        self.is_together = self._root.get("data-sheet") == "together"
         self.is_tile = "data-tile" in self._root.attrib
         self.tiles_across = self._root.get("data-tile") == "across"
         if self.is_sheet and self.is_tile:
