@@ -25,31 +25,30 @@ constexpr float kWholeTurn = 360;
 /// of a ray or a gap.
 constexpr float kMostEdgeShare = 0.5F;
 
-/// A corner of a piece: at `angle` from the middle of its ray, moved by the edge's half width
-/// towards the ray (-1) or away from it (1), or not at all (0).
+/// A corner of a piece: at `angle` degrees from the middle of its ray, turned on by half the edge's
+/// width (1), back by it (-1), or not at all (0).
 struct Column {
   float angle = 0;
   float edgeSide = 0;
   bool isRay = false;
 };
 
-/// From the gap before a ray to the gap after it, before the next ray.
+/// The corners strictly between `from` and `from + span`, `span` cut into pieces.
+void AddPieces(std::vector<Column>& columns, float from, float span, bool isRay) {
+  const int pieces = static_cast<int>(std::ceil(span / kWidestPiece));
+  for (int piece = 1; piece < pieces; ++piece) {
+    const float share = static_cast<float>(piece) / static_cast<float>(pieces);
+    columns.push_back({from + (span * share), 0, isRay});
+  }
+}
+
+/// From the gap before a ray, across both of its edges, to the gap after it, up to the next ray.
 std::vector<Column> ColumnsOfARay(float width, float gap) {
   const float half = width / 2;
-  std::vector<Column> columns{{-half, -1, false}};
-  const int rayPieces = static_cast<int>(std::ceil(width / kWidestPiece));
-  for (int piece = 0; piece <= rayPieces; ++piece) {
-    const float angle = -half + (width * static_cast<float>(piece) / static_cast<float>(rayPieces));
-    const bool isFirst = piece == 0;
-    const bool isLast = piece == rayPieces;
-    columns.push_back({angle, isFirst ? 1.0F : (isLast ? -1.0F : 0.0F), true});
-  }
-  columns.push_back({half, 1, false});
-  const int gapPieces = static_cast<int>(std::ceil(gap / kWidestPiece));
-  for (int piece = 1; piece < gapPieces; ++piece) {
-    columns.push_back(
-        {half + (gap * static_cast<float>(piece) / static_cast<float>(gapPieces)), 0, false});
-  }
+  std::vector<Column> columns{{-half, -1, false}, {-half, 1, true}};
+  AddPieces(columns, -half, width, true);
+  columns.insert(columns.end(), {{half, -1, true}, {half, 1, false}});
+  AddPieces(columns, half, gap, false);
   return columns;
 }
 
