@@ -33,6 +33,7 @@ class Keyed {
 
   bool IsEmpty() const { return _keys.empty(); }
   float EndTime() const { return _keys.empty() ? 0 : _keys.back().time; }
+  const std::vector<Key>& Keys() const { return _keys; }
 
   /// Before the first key and after the last the value holds. Without keys it is the default.
   T Evaluate(float time) const {

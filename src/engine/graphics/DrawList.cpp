@@ -205,6 +205,10 @@ void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, con
   if (ink.a == 0) {
     return;
   }
+  if (!texture && IsVeil(ink, covered)) {
+    Darken(ink.a);
+    return;
+  }
   _vertices.emplace_back(from, uv.min, ink, _grey);
   _vertices.emplace_back(Vec2(to.x, from.y), Vec2(uv.max.x, uv.min.y), ink, _grey);
   _vertices.emplace_back(to, uv.max, ink, _grey);
@@ -213,6 +217,35 @@ void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, con
   if (texture) {
     MeasureSides(glm::abs(to - from), uv, batch);
   }
+}
+
+// Blended premultiplied, black of alpha a leaves (1 - a) of each pixel's colour behind it. Every
+// pixel of the frame so far is a sum of vertex colours and the background, each times factors that
+// scaling colours leaves alone (texels, the alpha of what lies in front, the grey mix), so scaling
+// those colours scales the pixel.
+bool DrawList::IsVeil(Pixel ink, const Rect& covered) const {
+  const Rect screen{Vec2(), _screenSize};
+  const Rect centres{screen.min + kHalfPixel, screen.max - kHalfPixel};
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+  };
+  const bool isBlack = ink.r == 0 && ink.g == 0 && ink.b == 0;
+  return isBlack && holds(_clips.back(), screen) && holds(covered, centres);
+}
+
+void DrawList::Darken(std::uint8_t alpha) {
+  const int kept = UINT8_MAX - alpha;
+  const auto scale = [kept](std::uint8_t& channel) {
+    channel = static_cast<std::uint8_t>(((channel * kept) + (UINT8_MAX / 2)) / UINT8_MAX);
+  };
+  for (ScreenVertex& vertex : _vertices) {
+    scale(vertex.color.r);
+    scale(vertex.color.g);
+    scale(vertex.color.b);
+  }
+  const float left = static_cast<float>(kept) / UINT8_MAX;
+  _background = {_background.r * left, _background.g * left, _background.b * left, _background.a};
 }
 
 bool DrawList::PaintsOpaque(const Ref<Texture>& texture, Color color, const Rect& area) const {

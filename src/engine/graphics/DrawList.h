@@ -75,6 +75,8 @@ class DrawList {
                     std::span<const int> indices);
   /// Four vertices, in order around its edge, make a quad.
   void AddQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices);
+  /// A plain black quad that covers the whole screen upright only darkens what lies behind it, so
+  /// it is taken into their colours and the background, and painted as no batch of its own.
   void AddQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color);
   /// The same for a part of a texture whose texels, and those that filtering reads beside them,
   /// are all opaque. Where the colour is opaque too, nothing behind it shows, so the display need
@@ -95,6 +97,11 @@ class DrawList {
  private:
   void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
                       bool isSolid);
+  /// Whether a plain quad of this colour over `covered` of the screen hides none of what lies
+  /// behind it, and darkens all of it alike.
+  bool IsVeil(Pixel ink, const Rect& covered) const;
+  /// Scales what lies behind, the background too, as blending that much black over it would.
+  void Darken(std::uint8_t alpha);
   /// Whether an opaque batch may still be kept apart from the rest.
   bool MayStartOpaqueBatch() const;
   /// The batch that triangles of this kind, which cover `bounds` of the screen, would join

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RawImage.h"
+#include "engine/ui/widgets/Rays.h"
 #include "engine/ui/widgets/ScrollArea.h"
 #include "engine/ui/widgets/Slider.h"
 
@@ -39,6 +40,7 @@ void AddUiTypes() {
   Types::Add<LayoutElement>();
   Types::Add<Mask>();
   Types::Add<RawImage>();
+  Types::Add<Rays>();
   Types::Add<SafeAreaFitter>();
   Types::Add<ScrollArea>();
   Types::Add<SizeFitter>();

@@ -9,6 +9,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Stage.h"
+#include "engine/ui/widgets/Image.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -434,6 +435,62 @@ children:
   EXPECT_EQ(screen.At(90, 100), kGreen);
   EXPECT_THAT(screen.At(112, 100), IsNear(Pixel{64, 0, 128, 255}));
   EXPECT_EQ(screen.At(190, 100), kBlue);
+}
+
+TEST_F(Drawing, ABlackVeilOverTheWholeScreenDarkensWhatLiesBehindItWithoutBeingPainted) {
+  Camera::Main()->SetBackground(Color{0.2F, 0.4F, 0.9F, 1});
+  Bitmap picture(100, 100, kRed);
+  picture.Paste(Bitmap(50, 100, Pixel{0, 96, 0, 128}), 50, 0);
+  Show(picture);
+  _app.Spawn(
+      "{position: [0.5, 0.5], SpriteRenderer: {sprite: run/track/solid, color: '#ffff00aa'}}");
+  const Ref<Material> drained = Make<Material>();
+  drained->SetGrey(0.7F);
+  _app.Spawn("{position: [-0.5, -0.5], SpriteRenderer: {sprite: run/track/solid, color: '#f80'}}")
+      ->Find<SpriteRenderer>()
+      ->SetMaterial(drained);
+  const Bitmap bare = TestApp::Screenshot();
+  const auto plainTriangles = [] {
+    DrawList list;
+    Stage::Compose(list);
+    std::size_t indices = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      indices += batch.texture ? 0 : batch.indexCount;
+    }
+    return indices / 3;
+  };
+  const std::size_t behind = plainTriangles();
+  const Ref<GameObject> veil = _app.Spawn(
+      "{Canvas: {sortingOrder: 5}, children: {Veil: {Rect: stretch, Image: {color: "
+      "'#00000099'}}}}");
+  _app.Spawn(
+      "{Canvas: {sortingOrder: 6}, children: {Front: {Rect: {anchor: top-left, size: 200, pivot: "
+      "top-left}, Image: {color: '#f00'}}}}");
+
+  const Bitmap veiled = TestApp::Screenshot();
+  // Of plain colour, the quad in front is painted and the veil is not.
+  EXPECT_EQ(plainTriangles(), behind + 2);
+  constexpr int kKept = UINT8_MAX - 0x99;
+  int mostApart = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 40; x < 200; ++x) {
+      const Pixel a = veiled.At(x, y);
+      const Pixel b = bare.At(x, y);
+      const auto apart = [](std::uint8_t seen, std::uint8_t unveiled) {
+        return std::abs((seen * UINT8_MAX) - (unveiled * kKept)) / UINT8_MAX;
+      };
+      mostApart = std::max({mostApart, apart(a.r, b.r), apart(a.g, b.g), apart(a.b, b.b)});
+    }
+  }
+  EXPECT_LE(mostApart, 2);
+  EXPECT_EQ(veiled.At(10, 10), kRed);
+
+  // One that leaves a few rows of pixels bare is painted.
+  veil->FindInChildren<Image>()->GetRect().SetOffsets({0, 0}, {0, -20});
+  const Bitmap painted = TestApp::Screenshot();
+  EXPECT_EQ(plainTriangles(), behind + 4);
+  EXPECT_EQ(painted.At(100, 0), bare.At(100, 0));
+  EXPECT_THAT(painted.At(100, 100), IsNear(veiled.At(100, 100)));
 }
 
 TEST_F(Drawing, RoadsMeetWithoutASeamAndLieBelowTheirLine) {
