@@ -231,8 +231,10 @@ void Sprite::DrawCover(DrawList& list, const Rect& area, const Rect& uv, Color c
   const Vec2 uvPerTexel = Vec2(1, -1) / _part.texture->Size();
   const Vec2 scale = area.Size() / uv.Size();
   const auto place = [&](Vec2 at) { return area.min + ((at - uv.min) * scale); };
-  // Plain pieces make a batch of their own, which is worth it only where it is painted opaque.
-  const bool paintsPlain = list.PaintsOpaque(nullptr, color, area);
+  // Plain pieces make a batch of their own, which is worth it only where it is painted opaque. They
+  // come first, so a cover without one at its front has none.
+  const bool hasPlain = !cover.empty() && cover.front().plain;
+  const bool paintsPlain = hasPlain && list.PaintsOpaque(nullptr, color, area);
   for (const CoverPiece& piece : cover) {
     const Vec2 from = topLeft + (piece.texels.min * uvPerTexel);
     const Vec2 to = topLeft + (piece.texels.max * uvPerTexel);

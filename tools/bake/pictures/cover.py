@@ -179,9 +179,10 @@ def plain_blocks(grid, colours, free):
     for colour in sorted(counts, key=counts.get, reverse=True):
         alike = [[found == colour for found in row] for row in colours]
         while (box := largest_solid(grid, alike)) is not None:
-            if plain_saving(*grid.texels(box)) <= 0:
+            saved = plain_saving(*grid.texels(box))
+            if saved <= 0:
                 break
-            saving += plain_saving(*grid.texels(box))
+            saving += saved
             blocks.append((box, colour))
             for row in range(box[1], box[3]):
                 for column in range(box[0], box[2]):
