@@ -340,6 +340,7 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
   Batch& batch = _batches[static_cast<std::size_t>(joined - _batches.data())];
   batch.repeatsX = batch.repeatsX || Repeats(added, 0);
   batch.repeatsY = batch.repeatsY || Repeats(added, 1);
+  batch.greys = batch.greys || _grey > 0;
   batch.bounds = batch.bounds.Including(bounds.min).Including(bounds.max);
   const auto first = static_cast<std::uint32_t>(_vertices.size() - vertexCount);
   const auto end =

@@ -46,6 +46,8 @@ class DrawList {
     float mostTexelsPerPixel = 0;
     /// Every triangle of it hides what lies behind it, so it is painted without blending.
     bool isOpaque = false;
+    /// Some of its vertices drain their colour, which costs the display more a pixel.
+    bool greys = false;
     Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};  ///< Around its triangles, on the screen.
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;

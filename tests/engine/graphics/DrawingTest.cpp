@@ -1,3 +1,4 @@
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +42,16 @@ Bitmap Shot(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
   shown->SetActive(true);
   hidden->SetActive(false);
   return TestApp::Screenshot();
+}
+
+bool SomeBatchMixesGreyAndColour() {
+  DrawList frame;
+  Stage::Compose(frame);
+  return std::ranges::any_of(frame.Batches(), [&](const DrawList::Batch& batch) {
+    const auto indices = std::span(frame.Indices()).subspan(batch.firstIndex, batch.indexCount);
+    const auto greys = [&](std::uint32_t index) { return frame.Vertices()[index].grey > 0; };
+    return std::ranges::any_of(indices, greys) && !std::ranges::all_of(indices, greys);
+  });
 }
 
 /// A white screen of 200 by 200 pixels that shows the world from -1 to 1.
@@ -97,6 +108,28 @@ TEST_F(Drawing, MaterialsDrainAndFade) {
   EXPECT_THAT(Centre(), IsNear(Pixel{76, 76, 76}));
   material->SetColor(Color::White().WithAlpha(0.5F));
   EXPECT_THAT(Centre(), IsNear(Pixel{166, 166, 166}));
+}
+
+// The display paints a batch in colour unless some of it is grey, which costs more a pixel.
+TEST_F(Drawing, APictureDrainedOfColourIsGreyWhereItSharesABatchWithOnesInColour) {
+  const Ref<Material> drained = Assets::Load<Material>("foundations/materials/grey");
+  for (const char* sprite : {"run/track/solid", "foundations/kit/panels#circle"}) {
+    std::vector<Ref<GameObject>> shown;
+    for (const float x : {-0.5F, 0.5F}) {
+      shown.push_back(_app.Spawn(
+          fmt::format("{{position: [{}, 0], SpriteRenderer: {{sprite: '{}', color: '#f00', size: "
+                      "0.8}}}}",
+                      x, sprite)));
+    }
+    shown[1]->Find<SpriteRenderer>()->SetMaterial(drained);
+    EXPECT_TRUE(SomeBatchMixesGreyAndColour()) << sprite;
+    const Bitmap screen = TestApp::Screenshot();
+    EXPECT_EQ(screen.At(50, 100), kRed) << sprite;
+    EXPECT_THAT(screen.At(150, 100), IsNear(Pixel{76, 76, 76})) << sprite;
+    for (const Ref<GameObject>& object : shown) {
+      object->Destroy();
+    }
+  }
 }
 
 TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnyScale) {

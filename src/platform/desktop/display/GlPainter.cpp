@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,8 +34,10 @@ void main() {
   grey = vertexGrey;
 })";
 
-// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. Without a
+// texture to read, a pixel costs a fraction as much, and draining the colour is a good part of what
+// is left, so each is a program of its own.
+constexpr const char* kFragmentShader = R"(
 precision highp float;
 precision highp sampler2D;
 const float kSharpening = -0.6;
@@ -45,19 +48,16 @@ in vec4 color;
 flat in float grey;
 out vec4 result;
 void main() {
-  vec4 texel = texture(picture, uv, kSharpening) * color;
-  result = vec4(mix(texel.rgb, vec3(dot(texel.rgb, kLuminance)), grey), texel.a);
-})";
-
-// Without a texture to read, a pixel costs a fraction as much.
-constexpr const char* kPlainFragmentShader = R"(#version 300 es
-precision highp float;
-const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
-in vec4 color;
-flat in float grey;
-out vec4 result;
-void main() {
-  result = vec4(mix(color.rgb, vec3(dot(color.rgb, kLuminance)), grey), color.a);
+#ifdef TEXTURED
+  vec4 ink = texture(picture, uv, kSharpening) * color;
+#else
+  vec4 ink = color;
+#endif
+#ifdef GREYS
+  result = vec4(mix(ink.rgb, vec3(dot(ink.rgb, kLuminance)), grey), ink.a);
+#else
+  result = ink;
+#endif
 })";
 
 constexpr int kLongestLog = 200;
@@ -69,10 +69,14 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram(const char* fragmentShader) {
+GLuint LinkProgram(bool textured, bool greys) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, fragmentShader);
+  std::string fragmentShader = "#version 300 es\n";
+  fragmentShader += textured ? "#define TEXTURED\n" : "";
+  fragmentShader += greys ? "#define GREYS\n" : "";
+  fragmentShader += kFragmentShader;
+  Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -140,8 +144,10 @@ void GlPainter::Program::Use(engine::Vec2 screen) const {
   glUniform2f(screenSize, screen.x, screen.y);
 }
 
-GlPainter::GlPainter()
-    : _textured(LinkProgram(kFragmentShader)), _plain(LinkProgram(kPlainFragmentShader)) {
+// Nearly every frame needs both programs in colour, and a driver that refuses them says so at once.
+GlPainter::GlPainter() {
+  ProgramFor(false, false);
+  ProgramFor(true, false);
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
@@ -162,9 +168,8 @@ void GlPainter::Prepare(const DrawList& frame, GlTextures::Resizes resizes) {
 void GlPainter::Paint(const DrawList& frame) {
   const Vec2i size = frame.ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  for (const Program* program : {&_plain, &_textured}) {
-    program->Use(frame.ScreenSize());
-  }
+  _screen = frame.ScreenSize();
+  _inUse = nullptr;
   glClearColor(frame.Background().r, frame.Background().g, frame.Background().b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
@@ -208,8 +213,23 @@ void GlPainter::SetBlending(bool blends) {
   }
 }
 
+const GlPainter::Program& GlPainter::ProgramFor(bool textured, bool greys) {
+  std::optional<Program>& program = _programs.at(textured ? 1 : 0).at(greys ? 1 : 0);
+  if (!program) {
+    program.emplace(LinkProgram(textured, greys));
+  }
+  return *program;
+}
+
+void GlPainter::Use(const Program& program) {
+  if (&program != _inUse) {
+    program.Use(_screen);
+    _inUse = &program;
+  }
+}
+
 void GlPainter::PaintBatch(const DrawList::Batch& batch) {
-  glUseProgram(batch.texture ? _textured.name : _plain.name);
+  Use(ProgramFor(batch.texture != nullptr, batch.greys));
   _textures.Bind(batch.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);

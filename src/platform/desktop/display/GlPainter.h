@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
 #include "platform/desktop/display/GlTextures.h"
@@ -34,10 +37,16 @@ class GlPainter {
   void SetBlending(bool blends);
   void PaintBatch(const engine::DrawList::Batch& batch);
 
+  /// Linked when first needed.
+  const Program& ProgramFor(bool textured, bool greys);
+  /// Makes it current where it is not, for the size of the frame being painted.
+  void Use(const Program& program);
+
   GlTextures _textures;
-  /// For batches with a texture, and for those of plain colours.
-  Program _textured;
-  Program _plain;
+  /// By whether the batch has a texture, then by whether it greys.
+  std::array<std::array<std::optional<Program>, 2>, 2> _programs;
+  const Program* _inUse = nullptr;
+  engine::Vec2 _screen;
   bool _blends = true;
 };
 
