@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <vector>
 
 #include "engine/core/Maths.h"
+#include "engine/graphics/ColumnCover.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/UprightQuad.h"
 
 namespace engine {
 namespace {
@@ -20,6 +27,9 @@ constexpr std::size_t kMostOpaqueBatches = 12;
 /// How many batches a piece may be painted before, where they cover none of it. Each that it
 /// passes costs a test, and moves the indices after it.
 constexpr std::size_t kBatchesLookedBack = 4;
+/// A software driver spends about as much on a triangle as on this many pixels, so a piece is cut
+/// to what shows of it only where that leaves out more.
+constexpr float kPixelsATriangle = 250;
 /// Rounding must not make a picture that is shown once wrap around at its edge.
 constexpr float kRepeatTolerance = 0.001F;
 
@@ -64,6 +74,16 @@ bool SharePixels(const Rect& a, const Rect& b) {
     return std::ceil(both.min[axis] - kHalfPixel) + kHalfPixel < both.max[axis];
   };
   return holdsACentre(0) && holdsACentre(1);
+}
+
+/// Whether painting `parts` in place of `whole` saves more than the triangles that they add.
+bool IsWorthCutting(const Rect& whole, const std::vector<Rect>& parts, const Rect& screen) {
+  float left = 0;
+  for (const Rect& part : parts) {
+    left += part.Intersection(screen).Area();
+  }
+  const float added = 2 * static_cast<float>(parts.size()) - 2;
+  return whole.Intersection(screen).Area() - left > added * kPixelsATriangle;
 }
 
 void Measure(DrawList::Batch& batch, float texelsPerPixel) {
@@ -354,6 +374,62 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
     later->firstIndex += order.size();
   }
   return batch;
+}
+
+// Painted back to front, what a later opaque piece hides is painted for nothing: the sky behind the
+// landscapes was most of a screen a frame. The display paints every batch of plain colours, and
+// leaves out one read from a texture that is not decoded yet, so only plain pieces hide others.
+void DrawList::Finish() {
+  ColumnCover cover(_screenSize.x);
+  // From the front back, each batch's indices last first, and turned round at the end.
+  std::vector<std::uint32_t> reversed;
+  reversed.reserve(_indices.size());
+  std::vector<std::size_t> counts(_batches.size());
+  for (std::size_t index = _batches.size(); index-- > 0;) {
+    const std::size_t before = reversed.size();
+    const Batch& batch = _batches[index];
+    if (batch.isOpaque) {
+      AddUncovered(batch, cover, reversed);
+    } else {
+      const auto own = std::span(_indices).subspan(batch.firstIndex, batch.indexCount);
+      reversed.insert(reversed.end(), own.rbegin(), own.rend());
+    }
+    counts[index] = reversed.size() - before;
+  }
+  std::ranges::reverse(reversed);
+  _indices = std::move(reversed);
+  std::size_t first = 0;
+  for (std::size_t index = 0; index < _batches.size(); ++index) {
+    _batches[index].firstIndex = first;
+    _batches[index].indexCount = counts[index];
+    first += counts[index];
+  }
+  std::erase_if(_batches, [](const Batch& batch) { return batch.indexCount == 0; });
+}
+
+void DrawList::AddUncovered(const Batch& batch, ColumnCover& cover,
+                            std::vector<std::uint32_t>& reversed) {
+  const Rect screen{Vec2(), _screenSize};
+  const auto indices = std::span(_indices).subspan(batch.firstIndex, batch.indexCount);
+  for (std::size_t end = indices.size(); end >= kQuadIndices.size(); end -= kQuadIndices.size()) {
+    const auto piece = indices.subspan(end - kQuadIndices.size(), kQuadIndices.size());
+    const std::optional<UprightQuad> quad = UprightQuad::Of(_vertices, piece);
+    const std::vector<Rect>* parts = quad ? &cover.Uncovered(quad->Area()) : nullptr;
+    if (parts == nullptr || !IsWorthCutting(quad->Area(), *parts, screen)) {
+      reversed.insert(reversed.end(), piece.rbegin(), piece.rend());
+    } else {
+      for (const Rect& part : *parts) {
+        const auto corners = static_cast<std::uint32_t>(_vertices.size());
+        std::ranges::copy(quad->Over(part), std::back_inserter(_vertices));
+        for (const int corner : std::views::reverse(kQuadIndices)) {
+          reversed.push_back(corners + static_cast<std::uint32_t>(corner));
+        }
+      }
+    }
+    if (quad && !batch.texture) {
+      cover.Add(quad->Area().Intersection(batch.clip));
+    }
+  }
 }
 
 }  // namespace engine

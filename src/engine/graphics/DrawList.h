@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ColumnCover;
 class Material;
 class Texture;
 
@@ -89,6 +90,9 @@ class DrawList {
   /// without blending.
   bool PaintsOpaque(const Ref<Texture>& texture, Color color, const Rect& area) const;
 
+  /// Leaves out what plain opaque pieces hide, once every piece is added.
+  void Finish();
+
   Vec2 ScreenSize() const { return _screenSize; }
   Color Background() const { return _background; }
   const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
@@ -97,6 +101,9 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
+  /// The indices of an opaque batch, last first, those of a piece that stands upright cut to what
+  /// `cover` leaves showing; each plain one is then added to it.
+  void AddUncovered(const Batch& batch, ColumnCover& cover, std::vector<std::uint32_t>& reversed);
   void AddUprightQuad(const Ref<Texture>& texture, const Rect& area, const Rect& uv, Color color,
                       bool isSolid);
   /// Whether a plain quad of this colour over `covered` of the screen hides none of what lies

@@ -43,6 +43,7 @@ void Stage::Compose(DrawList& list) {
       renderer.Draw(list);
     });
   }
+  list.Finish();
 }
 
 Bitmap Stage::Capture() {

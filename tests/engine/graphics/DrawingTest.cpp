@@ -26,15 +26,21 @@ MATCHER_P(IsNear, colour, "") {
   return near(arg.r, colour.r) && near(arg.g, colour.g) && near(arg.b, colour.b);
 }
 
-/// The most that a channel of a pixel differs by between the two.
-int MostApart(const Bitmap& first, const Bitmap& second) {
+/// The most that a channel of a pixel differs by between the two, in the top left `corner` of them.
+int MostApart(const Bitmap& first, const Bitmap& second, Vec2i corner) {
   int most = 0;
-  for (std::size_t index = 0; index < first.Pixels().size(); ++index) {
-    const Pixel a = first.Pixels()[index];
-    const Pixel b = second.Pixels()[index];
-    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  for (int y = 0; y < corner.y; ++y) {
+    for (int x = 0; x < corner.x; ++x) {
+      const Pixel a = first.At(x, y);
+      const Pixel b = second.At(x, y);
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
   }
   return most;
+}
+
+int MostApart(const Bitmap& first, const Bitmap& second) {
+  return MostApart(first, second, {first.Width(), first.Height()});
 }
 
 /// A screenshot with one of two things shown.
@@ -42,6 +48,22 @@ Bitmap Shot(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
   shown->SetActive(true);
   hidden->SetActive(false);
   return TestApp::Screenshot();
+}
+
+/// How many times the frame's pieces, each an upright quad, cover the screen of 200 by 200 pixels.
+float ScreensPainted() {
+  DrawList list;
+  Stage::Compose(list);
+  const Rect screen{{0, 0}, {200, 200}};
+  float area = 0;
+  for (std::size_t index = 0; index < list.Indices().size(); index += 6) {
+    Rect piece{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (std::size_t corner = 0; corner < 6; ++corner) {
+      piece = piece.Including(list.Vertices()[list.Indices()[index + corner]].position);
+    }
+    area += piece.Intersection(screen).Area();
+  }
+  return area / screen.Area();
 }
 
 bool SomeBatchMixesGreyAndColour() {
@@ -468,6 +490,32 @@ children:
   EXPECT_EQ(screen.At(90, 100), kGreen);
   EXPECT_THAT(screen.At(112, 100), IsNear(Pixel{64, 0, 128, 255}));
   EXPECT_EQ(screen.At(190, 100), kBlue);
+}
+
+TEST_F(Drawing, WhatPlainColoursInFrontHideIsNotPaintedAndTheRestLooksAsItDid) {
+  const Ref<GameObject> sky =
+      _app.Spawn("{SpriteRenderer: {sprite: worlds/forest/sky, size: [2, 2]}}");
+  const Ref<GameObject> inFront = _app.Spawn(R"(
+children:
+  Ground:
+    position: [0, 0]
+    SpriteRenderer: {sprite: run/track/solid, color: '#0f0', size: [2, 1], sortingOrder: 2}
+  Tower:
+    position: [0.75, 1]
+    SpriteRenderer: {sprite: run/track/solid, color: '#00f', size: [0.5, 2], sortingOrder: 3}
+)");
+  for (const bool upsideDown : {false, true}) {
+    sky->Find<SpriteRenderer>()->SetFlipY(upsideDown);
+    const Bitmap alone = Shot(sky, inFront);
+    inFront->SetActive(true);
+    const Bitmap covered = TestApp::Screenshot();
+    // About once, where the sky alone and the plain colours in front of it would be 1.75 times.
+    EXPECT_LT(ScreensPainted(), 1.2);
+    EXPECT_EQ(covered.At(10, 190), kGreen);
+    EXPECT_EQ(covered.At(190, 10), kBlue);
+    // Where the sky shows, it is as it was, to a level.
+    EXPECT_LE(MostApart(alone, covered, {150, 100}), 1) << (upsideDown ? "upside down" : "upright");
+  }
 }
 
 TEST_F(Drawing, ABlackVeilOverTheWholeScreenDarkensWhatLiesBehindItWithoutBeingPainted) {
