@@ -166,16 +166,36 @@ TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnyScale) {
   EXPECT_THAT(Centre(), IsNear(kWhite));
 }
 
-TEST_F(Drawing, FineDetailAveragesOutWhenSmall) {
+TEST_F(Drawing, FineDetailAveragesOutWhenSmallAndStaysSharpWhereTheSamePictureIsLarge) {
   Bitmap stripes(512, 512, kBlue);
   for (int x = 0; x < 512; x += 8) {
     stripes.Paste(Bitmap(4, 512, kRed), x, 0);
   }
-  Show(stripes)->Owner().SetLocalScale(0.047F);
+  const Ref<SpriteRenderer> small = Show(stripes);
+  small->Owner().SetLocalScale(0.047F);
   const Bitmap screen = TestApp::Screenshot();
   for (int x = 92; x < 108; ++x) {
     EXPECT_THAT(screen.At(x, 100), IsNear(Pixel{128, 0, 128}));
   }
+
+  // The same picture, large behind it, in a batch of its own as a glass between keeps them apart.
+  const Ref<SpriteRenderer> large = GameObject::Create("Large")->Add<SpriteRenderer>();
+  large->SetSprite(small->GetSprite());
+  large->SetSortingOrder(-2);
+  large->Owner().SetLocalScale(1.6F);
+  const Ref<SpriteRenderer> glass = Show(Bitmap(8, 8, Pixel{0, 0, 0, 1}));
+  glass->SetSortingOrder(-1);
+  glass->Owner().SetLocalScale(6);
+  const Bitmap both = TestApp::Screenshot();
+  for (int x = 92; x < 108; ++x) {
+    EXPECT_THAT(both.At(x, 100), IsNear(Pixel{128, 0, 128}));
+  }
+  int sharp = 0;
+  for (int x = 20; x < 180; ++x) {
+    const Pixel pixel = both.At(x, 190);
+    sharp += (pixel == kRed || pixel == kBlue) ? 1 : 0;
+  }
+  EXPECT_GT(sharp, 100);
 }
 
 TEST_F(Drawing, APictureFirstShownSmallIsSharpWhenItGrows) {

@@ -230,7 +230,7 @@ void GlPainter::Use(const Program& program) {
 
 void GlPainter::PaintBatch(const DrawList::Batch& batch) {
   Use(ProgramFor(batch.texture != nullptr, batch.greys));
-  _textures.Bind(batch.texture);
+  _textures.BindFor(batch);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   const Vec2i from = glm::round(batch.clip.min);

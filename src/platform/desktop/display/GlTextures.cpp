@@ -67,7 +67,13 @@ Levels MakeLevels(std::shared_ptr<const PackedBitmap> pixels, Vec2i size, int mo
   return levels;
 }
 
-GLuint Upload(const Levels& levels) {
+/// A copy that the driver holds.
+struct Uploaded {
+  GLuint name = 0;
+  bool hasLevels = false;
+};
+
+Uploaded Upload(const Levels& levels) {
   const Vec2i size = levels.largest->Size();
   const auto count = static_cast<GLsizei>(levels.halved.size() + 1);
   GLuint name = 0;
@@ -82,12 +88,12 @@ GLuint Upload(const Levels& levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   count > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  return name;
+  return {.name = name, .hasLevels = count > 1};
 }
 
 GLuint UploadPlain(engine::Pixel colour) {
   const auto pixel = std::make_shared<PackedBitmap>(Bitmap(1, 1, colour));
-  return Upload(MakeLevels(pixel, pixel->Size(), 1));
+  return Upload(MakeLevels(pixel, pixel->Size(), 1)).name;
 }
 
 int MostLevels(const Texture& texture, TextureDetail detail) {
@@ -108,11 +114,11 @@ std::shared_ptr<const PackedBitmap> PixelsOf(Texture& texture) {
   return pixels;
 }
 
-GLuint UploadCopy(Texture& texture, TextureDetail detail, bool& isClear) {
+Uploaded UploadCopy(Texture& texture, TextureDetail detail, bool& isClear) {
   std::shared_ptr<const PackedBitmap> pixels = PixelsOf(texture);
   isClear = !pixels;
   if (isClear) {
-    return UploadPlain({});
+    return {.name = UploadPlain({})};
   }
   const Vec2i size = detail.SizeOf(pixels->Size());
   return Upload(MakeLevels(std::move(pixels), size, MostLevels(texture, detail)));
@@ -159,8 +165,22 @@ bool GlTextures::IsClear(const engine::Ref<Texture>& texture) const {
   return texture && _copies.at(texture.SharedLifetime()).isClear;
 }
 
-void GlTextures::Bind(const engine::Ref<Texture>& texture) const {
-  glBindTexture(GL_TEXTURE_2D, texture ? _copies.at(texture.SharedLifetime()).name : _white);
+// Shown no smaller than the shader reads from the largest level alone, a copy is read from that
+// level, which costs a software driver less, and changes no pixel.
+void GlTextures::BindFor(const engine::DrawList::Batch& batch) {
+  if (!batch.texture) {
+    glBindTexture(GL_TEXTURE_2D, _white);
+    return;
+  }
+  Copy& copy = _copies.at(batch.texture.SharedLifetime());
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  const TextureDetail shown{copy.detail.eighths, batch.mostTexelsPerPixel};
+  const bool readsLevels = copy.hasLevels && shown.HasMipmaps();
+  if (readsLevels != copy.readsLevels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    copy.readsLevels = readsLevels;
+  }
 }
 
 void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes resizes,
@@ -196,8 +216,15 @@ void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes res
 void GlTextures::Copy::Replace(Texture& texture, TextureDetail wanted) {
   resizing = nullptr;
   glDeleteTextures(1, &name);
-  name = UploadCopy(texture, wanted, isClear);
+  const Uploaded uploaded = UploadCopy(texture, wanted, isClear);
+  Hold(uploaded.name, uploaded.hasLevels);
   original = texture;
+}
+
+void GlTextures::Copy::Hold(unsigned uploaded, bool uploadedHasLevels) {
+  name = uploaded;
+  hasLevels = uploadedHasLevels;
+  readsLevels = uploadedHasLevels;
 }
 
 void GlTextures::Copy::TakeResized(Resizes resizes, int& resizedLeft) {
@@ -206,7 +233,8 @@ void GlTextures::Copy::TakeResized(Resizes resizes, int& resizedLeft) {
   }
   if (resizing && resizing->isDone && resizedLeft > 0) {
     glDeleteTextures(1, &name);
-    name = Upload(resizing->levels);
+    const Uploaded uploaded = Upload(resizing->levels);
+    Hold(uploaded.name, uploaded.hasLevels);
     resizing = nullptr;
     --resizedLeft;
   }

@@ -4,10 +4,10 @@
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
+#include "engine/graphics/DrawList.h"
 #include "platform/desktop/display/TextureDetail.h"
 
 namespace engine {
-class DrawList;
 class Texture;
 }  // namespace engine
 
@@ -29,8 +29,9 @@ class GlTextures {
   /// Uploads what the frame needs. Frees the copies of textures that are gone or have been out of
   /// sight for a while.
   void PrepareFor(const engine::DrawList& frame, Resizes resizes = Resizes::InBackground);
-  /// One of that frame's textures. None is plain white, and one that is broken is invisible.
-  void Bind(const engine::Ref<engine::Texture>& texture) const;
+  /// The texture of one of that frame's batches. None is plain white, and one that is broken is
+  /// invisible. The batch reads the smaller levels of a copy only where it shows it small enough.
+  void BindFor(const engine::DrawList::Batch& batch);
   /// Whether that frame's texture is broken, and so invisible.
   bool IsClear(const engine::Ref<engine::Texture>& texture) const;
 
@@ -47,11 +48,16 @@ class GlTextures {
     double nextReview = 0;
     double lastUse = 0;
     bool isClear = false;
+    bool hasLevels = false;
+    /// Whether the driver is told to read its smaller levels.
+    bool readsLevels = false;
     std::shared_ptr<Resizing> resizing;
 
     /// Grows as soon as it can, and shrinks only after a while.
     void Refresh(engine::Texture& texture, TextureDetail need, Resizes resizes, int& resizedLeft);
     void Replace(engine::Texture& texture, TextureDetail wanted);
+    /// A copy that was just uploaded, which reads its smaller levels where it has them.
+    void Hold(unsigned uploaded, bool uploadedHasLevels);
     /// Puts the resized copy in place once it is ready, if the frame has room for it.
     void TakeResized(Resizes resizes, int& resizedLeft);
   };
