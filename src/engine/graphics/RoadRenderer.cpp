@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/content/Schema.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kLeastMitreCosine = 0.5F;
 /// The fill starts this far down the surface, which thereby hides its jagged edge.
 constexpr float kFillInset = 0.15F;
+/// How far a point may lie off a straight run, in units, and still be left out of it.
+constexpr float kStraightness = 0.001F;
 
 Vec2 LeftOf(Vec2 from, Vec2 to) {
   const Vec2 along = Normalized(to - from);
@@ -25,6 +28,35 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
 Vec2 Mitre(Vec2 before, Vec2 after) {
   const Vec2 middle = Normalized(before + after);
   return middle / std::max(glm::dot(middle, before), kLeastMitreCosine);
+}
+
+/// Whether the points from `first` to `last` lie along one straight line, in order.
+bool IsStraight(std::span<const Vec2> points, std::size_t first, std::size_t last) {
+  const Vec2 along = Normalized(points[last] - points[first]);
+  for (std::size_t index = first + 1; index <= last; ++index) {
+    const Vec2 step = points[index] - points[index - 1];
+    const Vec2 off = points[index] - points[first];
+    if (glm::dot(step, along) < 0 ||
+        std::abs((off.x * along.y) - (off.y * along.x)) > kStraightness) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Where the line bends, and its ends: along a straight run, ribs between would only add triangles,
+/// which cost a software driver as much as a few hundred pixels each.
+std::vector<Vec2> Bends(std::span<const Vec2> points) {
+  std::vector<Vec2> bends{points.front()};
+  std::size_t runStart = 0;
+  for (std::size_t index = 1; index + 1 < points.size(); ++index) {
+    if (!IsStraight(points, runStart, index + 1)) {
+      bends.push_back(points[index]);
+      runStart = index;
+    }
+  }
+  bends.push_back(points.back());
+  return bends;
 }
 
 void CheckPicture(const Ref<Sprite>& sprite) {
@@ -67,11 +99,12 @@ void RoadRenderer::Draw(DrawList& list) {
   DrawSurface(list);
 }
 
-void RoadRenderer::LayRibs(const std::vector<Vec2>& points) {
+void RoadRenderer::LayRibs(const std::vector<Vec2>& line) {
   _ribs.clear();
-  if (points.size() < 2) {
+  if (line.size() < 2) {
     return;
   }
+  const std::vector<Vec2> points = Bends(line);
   _bounds = {points.front(), points.front()};
   float length = 0;
   for (std::size_t index = 0; index < points.size(); ++index) {

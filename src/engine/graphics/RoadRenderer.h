@@ -28,7 +28,7 @@ class RoadRenderer : public Renderer {
     float u = 0;
   };
 
-  void LayRibs(const std::vector<Vec2>& points);
+  void LayRibs(const std::vector<Vec2>& line);
   void DrawFill(DrawList& list) const;
   void DrawSurface(DrawList& list) const;
 

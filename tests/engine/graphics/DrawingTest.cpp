@@ -611,6 +611,28 @@ children:
   }
 }
 
+TEST_F(Drawing, ARoadIsDrawnInAsFewPiecesAsItBendsAndLooksTheSame) {
+  const auto road = [&](std::string_view points) {
+    return _app.Spawn(
+        fmt::format("{{position: [-1, -0.5], Polyline: {{points: {}}}, RoadRenderer: {{surface: "
+                    "worlds/forest/road-surface, fill: worlds/forest/road-fill}}}}",
+                    points));
+  };
+  const Ref<GameObject> everyStep =
+      road("[[0, 0], [0.5, 0], [1, 0], [1.5, 0.25], [2, 0.5], [2.5, 0.75], [3, 1]]");
+  const Ref<GameObject> bendsOnly = road("[[0, 0], [1, 0], [3, 1]]");
+  const auto triangles = [] {
+    DrawList list;
+    Stage::Compose(list);
+    return list.Indices().size() / 3;
+  };
+  const Bitmap stepped = Shot(everyStep, bendsOnly);
+  const std::size_t steppedTriangles = triangles();
+  const Bitmap bent = Shot(bendsOnly, everyStep);
+  EXPECT_EQ(steppedTriangles, triangles());
+  EXPECT_LE(MostApart(stepped, bent), 1);
+}
+
 TEST_F(Drawing, ALandscapeStretchesBackThePlainRowsThatItsPageLeavesOut) {
   // Baked at half a texel per drawn pixel and shown at 200 of its 660 drawn pixels.
   constexpr float kShownPerTexel = 2 * 200.0F / 660;
