@@ -14,9 +14,9 @@ namespace {
 // A software driver spends about as much on each triangle as on a few hundred pixels, so the rays
 // are cut into as few pieces as keep their colours within a few levels of the gradient.
 
-/// Between two rings the colours change linearly, which follows the gradient to a level or two
-/// at this step.
-constexpr float kLongestStep = 1.0F / 8;
+/// Between two rings the colours change linearly, which follows the reward's gradient to within a
+/// level at this step.
+constexpr float kLongestStep = 1.0F / 6;
 /// A piece of a ray or a gap spans this many degrees at most, so that its straight side stays
 /// near the circle of its ring.
 constexpr float kWidestPiece = 16;
