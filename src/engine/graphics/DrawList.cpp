@@ -378,7 +378,7 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
 
 // Painted back to front, what a later opaque piece hides is painted for nothing: the sky behind the
 // landscapes was most of a screen a frame. The display paints every batch of plain colours, and
-// leaves out one read from a texture that is not decoded yet, so only plain pieces hide others.
+// leaves out one read from a picture that cannot be read, so only plain pieces hide others.
 void DrawList::Finish() {
   ColumnCover cover(_screenSize.x);
   // From the front back, each batch's indices last first, and turned round at the end.
