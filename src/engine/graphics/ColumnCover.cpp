@@ -21,6 +21,7 @@ void ColumnCover::Add(const Rect& area) {
   if (area.IsEmpty()) {
     return;
   }
+  _around = _around.Including(area.min).Including(area.max);
   const auto [first, last] = ColumnsUnder(area);
   for (int column = first; column <= last; ++column) {
     const float left = static_cast<float>(column) * kColumnWidth;
@@ -49,7 +50,7 @@ const std::vector<Rect>& ColumnCover::Uncovered(const Rect& area) const {
   std::vector<Rect>& shown = _shown;
   shown.clear();
   const auto [first, last] = ColumnsUnder(area);
-  if (first > last) {
+  if (first > last || area.Intersection(_around).IsEmpty()) {
     shown.push_back(area);
     return shown;
   }

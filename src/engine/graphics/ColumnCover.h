@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Maths.h"
 #include "engine/core/Vectors.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class ColumnCover {
 
   float _screenWidth = 0;
   std::vector<Spans> _columns;
+  /// Around all that is covered, so that what lies elsewhere is found at once.
+  Rect _around{Vec2(kInfinity), Vec2(-kInfinity)};
   /// Kept from one call to the next, for their room.
   mutable std::vector<Rect> _shown;
   mutable Spans _spans;
