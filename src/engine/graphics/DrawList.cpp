@@ -18,7 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kHalfPixel = 0.5F;
 /// Each opaque batch is a draw call more than blending its pieces with the rest of their picture.
 /// The first, which lie furthest back, are mostly the largest: a landscape's layers, each a batch
@@ -178,7 +177,7 @@ void DrawList::AddTriangles(const Ref<Texture>& texture, std::span<const Vertex>
 
 void DrawList::AddQuads(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
   for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
-    AddTriangles(texture, vertices.first(4), kQuadIndices);
+    AddTriangles(texture, vertices.first(4), kQuadOrder);
   }
 }
 
@@ -337,7 +336,7 @@ DrawList::Batch& DrawList::JoinQuad(const Ref<Texture>& texture, bool isSolid) {
       isSolid && std::ranges::all_of(std::span(_vertices).last(4), [](const ScreenVertex& vertex) {
         return vertex.color.a == UINT8_MAX;
       });
-  return Join(texture, 4, kQuadIndices, isOpaque);
+  return Join(texture, 4, kQuadOrder, isOpaque);
 }
 
 DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexCount,
@@ -411,8 +410,8 @@ void DrawList::AddUncovered(const Batch& batch, ColumnCover& cover,
                             std::vector<std::uint32_t>& reversed) {
   const Rect screen{Vec2(), _screenSize};
   const auto indices = std::span(_indices).subspan(batch.firstIndex, batch.indexCount);
-  for (std::size_t end = indices.size(); end >= kQuadIndices.size(); end -= kQuadIndices.size()) {
-    const auto piece = indices.subspan(end - kQuadIndices.size(), kQuadIndices.size());
+  for (std::size_t end = indices.size(); end >= kQuadOrder.size(); end -= kQuadOrder.size()) {
+    const auto piece = indices.subspan(end - kQuadOrder.size(), kQuadOrder.size());
     const std::optional<UprightQuad> quad = UprightQuad::Of(_vertices, piece);
     const std::vector<Rect>* parts = quad ? &cover.Uncovered(quad->Area()) : nullptr;
     if (parts == nullptr || !IsWorthCutting(quad->Area(), *parts, screen)) {
@@ -421,7 +420,7 @@ void DrawList::AddUncovered(const Batch& batch, ColumnCover& cover,
       for (const Rect& part : *parts) {
         const auto corners = static_cast<std::uint32_t>(_vertices.size());
         std::ranges::copy(quad->Over(part), std::back_inserter(_vertices));
-        for (const int corner : std::views::reverse(kQuadIndices)) {
+        for (const int corner : std::views::reverse(kQuadOrder)) {
           reversed.push_back(corners + static_cast<std::uint32_t>(corner));
         }
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,6 +29,8 @@ struct Vertex {
 class DrawList {
  public:
   static inline const Rect kWholeTexture{{0, 0}, {1, 1}};
+  /// How the four corners of a quad, in order around its edge, make its two triangles.
+  static constexpr std::array<int, 6> kQuadOrder{0, 1, 2, 0, 2, 3};
 
   /// A vertex as the display takes it.
   struct ScreenVertex {

@@ -9,12 +9,15 @@ namespace {
 using ScreenVertex = DrawList::ScreenVertex;
 
 bool IsAQuadsOrder(std::span<const std::uint32_t> indices) {
-  if (indices.size() != 6) {
+  if (indices.size() != DrawList::kQuadOrder.size()) {
     return false;
   }
-  const std::uint32_t first = indices[0];
-  return indices[1] == first + 1 && indices[2] == first + 2 && indices[3] == first &&
-         indices[4] == first + 2 && indices[5] == first + 3;
+  for (std::size_t index = 0; index < indices.size(); ++index) {
+    if (indices[index] != indices[0] + static_cast<std::uint32_t>(DrawList::kQuadOrder.at(index))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool IsUpright(const std::array<ScreenVertex, 4>& corners) {
