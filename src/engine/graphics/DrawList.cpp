@@ -234,7 +234,10 @@ void DrawList::AddUprightQuad(const Ref<Texture>& texture, const Rect& area, con
   _vertices.emplace_back(Vec2(from.x, to.y), Vec2(uv.min.x, uv.max.y), ink, _grey);
   Batch& batch = JoinQuad(texture, isSolid);
   if (texture) {
-    MeasureSides(glm::abs(to - from), uv, batch);
+    // As joined, which cuts it to the clip.
+    const auto corners = std::span(_vertices).last(4);
+    MeasureSides(glm::abs(corners[2].position - corners[0].position),
+                 {corners[0].uv, corners[2].uv}, batch);
   }
 }
 
@@ -342,6 +345,9 @@ DrawList::Batch& DrawList::JoinQuad(const Ref<Texture>& texture, bool isSolid) {
 DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexCount,
                                 std::span<const int> order, bool isOpaque) {
   const auto added = std::span(_vertices).last(vertexCount);
+  if (vertexCount == 4 && std::ranges::equal(order, kQuadOrder)) {
+    KeepInsideClip(added.first<4>());
+  }
   const Rect bounds = Bounds(added);
   const Batch* joined = BatchToJoin(texture, isOpaque, bounds);
   if (joined == nullptr && isOpaque && !MayStartOpaqueBatch()) {
@@ -373,6 +379,19 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
     later->firstIndex += order.size();
   }
   return batch;
+}
+
+// Handed a corner outside the screen, a software driver clips every triangle of that draw call, and
+// then fills none of its rectangles whole, which costs it a good part more for each pixel.
+void DrawList::KeepInsideClip(std::span<ScreenVertex, 4> corners) const {
+  const Rect& clip = _clips.back();
+  const Rect bounds = Bounds(corners);
+  if (bounds.Intersection(clip) == bounds) {
+    return;
+  }
+  if (const std::optional<UprightQuad> quad = UprightQuad::Of(corners)) {
+    std::ranges::copy(quad->Over(bounds.Intersection(clip)), corners.begin());
+  }
 }
 
 // Painted back to front, what a later opaque piece hides is painted for nothing: the sky behind the

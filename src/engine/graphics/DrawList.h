@@ -119,6 +119,8 @@ class DrawList {
   /// The batch that triangles of this kind, which cover `bounds` of the screen, would join
   /// without changing what is painted; none when they start one.
   const Batch* BatchToJoin(const Ref<Texture>& texture, bool isOpaque, const Rect& bounds) const;
+  /// Cuts a quad that stands upright to what the clip shows of it, with what it shows there.
+  void KeepInsideClip(std::span<ScreenVertex, 4> corners) const;
   /// Drops the vertices again, and returns false, when they cannot be seen.
   bool AddVisibleVertices(std::span<const Vertex> vertices);
   /// For the four vertices that were added last, which are opaque if `isSolid` and their colour is.

@@ -51,12 +51,16 @@ std::optional<UprightQuad> UprightQuad::Of(std::span<const ScreenVertex> vertice
   if (!IsAQuadsOrder(indices) || indices[0] + 3 >= vertices.size()) {
     return std::nullopt;
   }
-  std::array<ScreenVertex, 4> corners;
-  std::copy_n(vertices.begin() + indices[0], corners.size(), corners.begin());
-  if (!IsUpright(corners) || !ChangesEvenly(corners)) {
+  return Of(vertices.subspan(indices[0]).first<4>());
+}
+
+std::optional<UprightQuad> UprightQuad::Of(std::span<const ScreenVertex, 4> corners) {
+  std::array<ScreenVertex, 4> copied;
+  std::ranges::copy(corners, copied.begin());
+  if (!IsUpright(copied) || !ChangesEvenly(copied)) {
     return std::nullopt;
   }
-  return UprightQuad(corners);
+  return UprightQuad(copied);
 }
 
 UprightQuad::UprightQuad(const std::array<ScreenVertex, 4>& corners)

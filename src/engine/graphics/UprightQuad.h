@@ -19,6 +19,8 @@ class UprightQuad {
   /// None where the six indices are not such a quad.
   static std::optional<UprightQuad> Of(std::span<const ScreenVertex> vertices,
                                        std::span<const std::uint32_t> indices);
+  /// The same for four corners in order around the edge.
+  static std::optional<UprightQuad> Of(std::span<const ScreenVertex, 4> corners);
 
   const Rect& Area() const { return _area; }
   /// The corners of a quad over `part` of it, in the same order, with what it shows there.

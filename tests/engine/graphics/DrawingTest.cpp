@@ -383,6 +383,55 @@ TEST_F(Drawing, ARectangleIsDrawnAndMeasuredAsItsFourCornersAre) {
   EXPECT_FALSE(list.Batches()[0].repeatsX);
 }
 
+// A software driver handed a corner outside the screen clips every triangle of the draw call.
+TEST_F(Drawing, AnUprightPieceIsCutToTheScreenAndLooksAsItDid) {
+  Bitmap picture(100, 100, kBlue);
+  picture.Paste(Bitmap(25, 100, kRed), 50, 0);
+  // Its right half and lower half show, in the top left corner of the screen.
+  Show(picture)->Owner().SetPosition(Vec2(-1, 1));
+  const Bitmap screen = TestApp::Screenshot();
+  EXPECT_EQ(screen.At(10, 10), kRed);
+  EXPECT_EQ(screen.At(40, 40), kBlue);
+  EXPECT_EQ(screen.At(60, 10), kWhite);
+  EXPECT_EQ(screen.At(10, 60), kWhite);
+
+  DrawList list;
+  Stage::Compose(list);
+  const auto corners = [](const DrawList& list) {
+    std::vector<std::pair<Vec2, Vec2>> found;
+    for (const DrawList::ScreenVertex& vertex : list.Vertices()) {
+      found.emplace_back(vertex.position, vertex.uv);
+    }
+    return found;
+  };
+  // The draw list counts from the bottom of the screen.
+  const std::vector<std::pair<Vec2, Vec2>> cut{
+      {{0, 150}, {0.5F, 0}}, {{50, 150}, {1, 0}}, {{50, 200}, {1, 0.5F}}, {{0, 200}, {0.5F, 0.5F}}};
+  EXPECT_THAT(corners(list), testing::UnorderedElementsAreArray(cut));
+
+  // Colours and texture coordinates follow where the cut falls; a turned piece is left whole.
+  list.Begin({200, 200}, Color::White());
+  const Color top = Color::White();
+  const Color bottom = Color::Black();
+  const std::vector<Vertex> upright{{{-100, -100}, {0, 0}, top},
+                                    {{100, -100}, {1, 0}, top},
+                                    {{100, 100}, {1, 1}, bottom},
+                                    {{-100, 100}, {0, 1}, bottom}};
+  list.AddQuads(nullptr, upright);
+  ASSERT_EQ(list.Vertices().size(), 4);
+  EXPECT_EQ(list.Vertices()[0].position, Vec2(0, 0));
+  EXPECT_EQ(list.Vertices()[0].uv, Vec2(0.5F, 0.5F));
+  EXPECT_EQ(list.Vertices()[0].color.r, 128);
+  EXPECT_EQ(list.Vertices()[2].position, Vec2(100, 100));
+  EXPECT_EQ(list.Vertices()[2].color.r, 0);
+  const std::vector<Vertex> turned{{{-50, 100}, {0, 0}, top},
+                                   {{100, -50}, {1, 0}, top},
+                                   {{250, 100}, {1, 1}, top},
+                                   {{100, 250}, {0, 1}, top}};
+  list.AddQuads(nullptr, turned);
+  EXPECT_EQ(list.Vertices()[4].position, Vec2(-50, 100));
+}
+
 // After a blended piece of its own page, a covered picture would be blended whole, so it is drawn
 // in the fewer pieces that the baker found for that.
 TEST_F(Drawing, APictureWhoseSolidPiecesWouldBeBlendedIsDrawnInFewerPieces) {

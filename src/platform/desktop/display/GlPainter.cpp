@@ -2,11 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+// Its names of extensions are built on those of the core.
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/Texture.h"
 
@@ -34,7 +39,9 @@ void main() {
   grey = vertexGrey;
 })";
 
-// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. Without a
+// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. Read from
+// its largest level alone, a picture needs no leaning, and a shader that only multiplies what it
+// reads by a colour lets a software driver fill upright rectangles on its fastest path. Without a
 // texture to read, a pixel costs a fraction as much, and draining the colour is a good part of what
 // is left, so each is a program of its own.
 constexpr const char* kFragmentShader = R"(
@@ -48,8 +55,10 @@ in vec4 color;
 flat in float grey;
 out vec4 result;
 void main() {
-#ifdef TEXTURED
+#if defined(LEVELS)
   vec4 ink = texture(picture, uv, kSharpening) * color;
+#elif defined(TEXTURED)
+  vec4 ink = texture(picture, uv) * color;
 #else
   vec4 ink = color;
 #endif
@@ -61,6 +70,10 @@ void main() {
 })";
 
 constexpr int kLongestLog = 200;
+/// A software driver takes a draw call in runs of about a thousand indices, and fills the upright
+/// rectangles of a run whole, which costs it less for each pixel, only where the run holds whole
+/// quads. So a batch is handed over in parts of 170 quads at most.
+constexpr std::size_t kIndicesADraw = 170 * DrawList::kQuadOrder.size();
 
 void Attach(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -69,11 +82,12 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram(bool textured, bool greys) {
+GLuint LinkProgram(GlPainter::Reads reads, bool greys) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
   std::string fragmentShader = "#version 300 es\n";
-  fragmentShader += textured ? "#define TEXTURED\n" : "";
+  fragmentShader += reads == GlPainter::Reads::Levels ? "#define LEVELS\n" : "";
+  fragmentShader += reads != GlPainter::Reads::Nothing ? "#define TEXTURED\n" : "";
   fragmentShader += greys ? "#define GREYS\n" : "";
   fragmentShader += kFragmentShader;
   Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
@@ -110,23 +124,45 @@ void Fill(GLenum target, const std::vector<T>& items) {
   glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
 }
 
-/// While it lives, painting goes into a picture in place of the window.
+// A window's pixels are blue first, and a driver may paint those its own way.
+bool PaintsBlueFirst() {
+  static const bool paints = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+      if (name != nullptr && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") {
+        return true;
+      }
+    }
+    return false;
+  }();
+  return paints;
+}
+
+/// While it lives, painting goes into a picture in place of the window, whose pixels are in the
+/// same order as the window's where the driver can, so that it is painted the same way.
 class HiddenTarget {
  public:
   explicit HiddenTarget(Vec2i size) {
-    glGenRenderbuffers(1, &_pixels);
-    glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenTextures(1, &_pixels);
+    glBindTexture(GL_TEXTURE_2D, _pixels);
+    if (PaintsBlueFirst()) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                   nullptr);
+    } else {
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    }
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pixels, 0);
   }
   HiddenTarget(const HiddenTarget&) = delete;
   HiddenTarget& operator=(const HiddenTarget&) = delete;
   ~HiddenTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &_frame);
-    glDeleteRenderbuffers(1, &_pixels);
+    glDeleteTextures(1, &_pixels);
   }
 
  private:
@@ -144,10 +180,11 @@ void GlPainter::Program::Use(engine::Vec2 screen) const {
   glUniform2f(screenSize, screen.x, screen.y);
 }
 
-// Nearly every frame needs both programs in colour, and a driver that refuses them says so at once.
+// Nearly every frame needs the programs in colour, and a driver that refuses them says so at once.
 GlPainter::GlPainter() {
-  ProgramFor(false, false);
-  ProgramFor(true, false);
+  ProgramFor(Reads::Nothing, false);
+  ProgramFor(Reads::Largest, false);
+  ProgramFor(Reads::Levels, false);
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
@@ -213,10 +250,10 @@ void GlPainter::SetBlending(bool blends) {
   }
 }
 
-const GlPainter::Program& GlPainter::ProgramFor(bool textured, bool greys) {
-  std::optional<Program>& program = _programs.at(textured ? 1 : 0).at(greys ? 1 : 0);
+const GlPainter::Program& GlPainter::ProgramFor(Reads reads, bool greys) {
+  std::optional<Program>& program = _programs.at(static_cast<std::size_t>(reads)).at(greys ? 1 : 0);
   if (!program) {
-    program.emplace(LinkProgram(textured, greys));
+    program.emplace(LinkProgram(reads, greys));
   }
   return *program;
 }
@@ -229,15 +266,22 @@ void GlPainter::Use(const Program& program) {
 }
 
 void GlPainter::PaintBatch(const DrawList::Batch& batch) {
-  Use(ProgramFor(batch.texture != nullptr, batch.greys));
-  _textures.BindFor(batch);
+  const bool readsLevels = _textures.BindFor(batch);
+  Reads reads = Reads::Nothing;
+  if (batch.texture) {
+    reads = readsLevels ? Reads::Levels : Reads::Largest;
+  }
+  Use(ProgramFor(reads, batch.greys));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   const Vec2i from = glm::round(batch.clip.min);
   const Vec2i to = glm::round(batch.clip.max);
   glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+  for (std::size_t done = 0; done < batch.indexCount; done += kIndicesADraw) {
+    const std::size_t count = std::min(kIndicesADraw, batch.indexCount - done);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   BufferOffset((batch.firstIndex + done) * sizeof(std::uint32_t)));
+  }
 }
 
 }  // namespace platform
