@@ -39,9 +39,7 @@ void main() {
   grey = vertexGrey;
 })";
 
-// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. Read from
-// its largest level alone, a picture needs no leaning, and a shader that only multiplies what it
-// reads by a colour lets a software driver fill upright rectangles on its fastest path. Without a
+// Blending two sizes of a picture blurs it; leaning to the larger one keeps it crisp. Without a
 // texture to read, a pixel costs a fraction as much, and draining the colour is a good part of what
 // is left, so each is a program of its own.
 constexpr const char* kFragmentShader = R"(
@@ -55,10 +53,8 @@ in vec4 color;
 flat in float grey;
 out vec4 result;
 void main() {
-#if defined(LEVELS)
+#ifdef TEXTURED
   vec4 ink = texture(picture, uv, kSharpening) * color;
-#elif defined(TEXTURED)
-  vec4 ink = texture(picture, uv) * color;
 #else
   vec4 ink = color;
 #endif
@@ -82,12 +78,11 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram(GlPainter::Reads reads, bool greys) {
+GLuint LinkProgram(bool textured, bool greys) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
   std::string fragmentShader = "#version 300 es\n";
-  fragmentShader += reads == GlPainter::Reads::Levels ? "#define LEVELS\n" : "";
-  fragmentShader += reads != GlPainter::Reads::Nothing ? "#define TEXTURED\n" : "";
+  fragmentShader += textured ? "#define TEXTURED\n" : "";
   fragmentShader += greys ? "#define GREYS\n" : "";
   fragmentShader += kFragmentShader;
   Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
@@ -124,7 +119,7 @@ void Fill(GLenum target, const std::vector<T>& items) {
   glBufferData(target, bytes, items.data(), GL_STREAM_DRAW);
 }
 
-// A window's pixels are blue first, and a driver may paint those its own way.
+// A window's pixels are blue first, and a driver may paint into those in ways of its own.
 bool PaintsBlueFirst() {
   static const bool paints = [] {
     GLint count = 0;
@@ -180,11 +175,10 @@ void GlPainter::Program::Use(engine::Vec2 screen) const {
   glUniform2f(screenSize, screen.x, screen.y);
 }
 
-// Nearly every frame needs the programs in colour, and a driver that refuses them says so at once.
+// Nearly every frame needs both programs in colour, and a driver that refuses them says so at once.
 GlPainter::GlPainter() {
-  ProgramFor(Reads::Nothing, false);
-  ProgramFor(Reads::Largest, false);
-  ProgramFor(Reads::Levels, false);
+  ProgramFor(false, false);
+  ProgramFor(true, false);
   BindNewBuffer(GL_ARRAY_BUFFER);
   BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
@@ -250,10 +244,10 @@ void GlPainter::SetBlending(bool blends) {
   }
 }
 
-const GlPainter::Program& GlPainter::ProgramFor(Reads reads, bool greys) {
-  std::optional<Program>& program = _programs.at(static_cast<std::size_t>(reads)).at(greys ? 1 : 0);
+const GlPainter::Program& GlPainter::ProgramFor(bool textured, bool greys) {
+  std::optional<Program>& program = _programs.at(textured ? 1 : 0).at(greys ? 1 : 0);
   if (!program) {
-    program.emplace(LinkProgram(reads, greys));
+    program.emplace(LinkProgram(textured, greys));
   }
   return *program;
 }
@@ -266,12 +260,8 @@ void GlPainter::Use(const Program& program) {
 }
 
 void GlPainter::PaintBatch(const DrawList::Batch& batch) {
-  const bool readsLevels = _textures.BindFor(batch);
-  Reads reads = Reads::Nothing;
-  if (batch.texture) {
-    reads = readsLevels ? Reads::Levels : Reads::Largest;
-  }
-  Use(ProgramFor(reads, batch.greys));
+  Use(ProgramFor(batch.texture != nullptr, batch.greys));
+  _textures.BindFor(batch);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, batch.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, batch.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   const Vec2i from = glm::round(batch.clip.min);

@@ -23,9 +23,6 @@ class GlPainter {
   /// Into a picture.
   engine::Bitmap Capture(const engine::DrawList& frame);
 
-  /// What a batch's shader reads of its texture.
-  enum class Reads { Nothing, Largest, Levels };
-
  private:
   /// A linked shader program, and where its uniforms are.
   struct Program {
@@ -41,13 +38,13 @@ class GlPainter {
   void PaintBatch(const engine::DrawList::Batch& batch);
 
   /// Linked when first needed.
-  const Program& ProgramFor(Reads reads, bool greys);
+  const Program& ProgramFor(bool textured, bool greys);
   /// Makes it current where it is not, for the size of the frame being painted.
   void Use(const Program& program);
 
   GlTextures _textures;
-  /// By what the batch reads, then by whether it greys.
-  std::array<std::array<std::optional<Program>, 2>, 3> _programs;
+  /// By whether the batch has a texture, then by whether it greys.
+  std::array<std::array<std::optional<Program>, 2>, 2> _programs;
   const Program* _inUse = nullptr;
   engine::Vec2 _screen;
   bool _blends = true;

@@ -167,10 +167,10 @@ bool GlTextures::IsClear(const engine::Ref<Texture>& texture) const {
 
 // Shown no smaller than the shader reads from the largest level alone, a copy is read from that
 // level, which costs a software driver less, and changes no pixel.
-bool GlTextures::BindFor(const engine::DrawList::Batch& batch) {
+void GlTextures::BindFor(const engine::DrawList::Batch& batch) {
   if (!batch.texture) {
     glBindTexture(GL_TEXTURE_2D, _white);
-    return false;
+    return;
   }
   Copy& copy = _copies.at(batch.texture.SharedLifetime());
   glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -181,7 +181,6 @@ bool GlTextures::BindFor(const engine::DrawList::Batch& batch) {
                     readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     copy.readsLevels = readsLevels;
   }
-  return readsLevels;
 }
 
 void GlTextures::Copy::Refresh(Texture& texture, TextureDetail need, Resizes resizes,

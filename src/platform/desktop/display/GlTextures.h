@@ -30,9 +30,8 @@ class GlTextures {
   /// sight for a while.
   void PrepareFor(const engine::DrawList& frame, Resizes resizes = Resizes::InBackground);
   /// The texture of one of that frame's batches. None is plain white, and one that is broken is
-  /// invisible. The batch reads the smaller levels of a copy only where it shows it small enough,
-  /// and says whether it does.
-  bool BindFor(const engine::DrawList::Batch& batch);
+  /// invisible. The batch reads the smaller levels of a copy only where it shows it small enough.
+  void BindFor(const engine::DrawList::Batch& batch);
   /// Whether that frame's texture is broken, and so invisible.
   bool IsClear(const engine::Ref<engine::Texture>& texture) const;
 
