@@ -384,13 +384,13 @@ DrawList::Batch& DrawList::Join(const Ref<Texture>& texture, std::size_t vertexC
 // Handed a corner outside the screen, a software driver clips every triangle of that draw call, and
 // then fills none of its rectangles whole, which costs it a good part more for each pixel.
 void DrawList::KeepInsideClip(std::span<ScreenVertex, 4> corners) const {
-  const Rect& clip = _clips.back();
   const Rect bounds = Bounds(corners);
-  if (bounds.Intersection(clip) == bounds) {
+  const Rect shown = bounds.Intersection(_clips.back());
+  if (shown == bounds) {
     return;
   }
   if (const std::optional<UprightQuad> quad = UprightQuad::Of(corners)) {
-    std::ranges::copy(quad->Over(bounds.Intersection(clip)), corners.begin());
+    std::ranges::copy(quad->Over(shown), corners.begin());
   }
 }
 
